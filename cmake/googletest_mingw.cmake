@@ -1,0 +1,11 @@
+# GoogleTest for the Windows test programs, built from the sources Debian ships.
+set(GTEST_SOURCE_DIR /usr/src/googletest/googletest)
+if(NOT EXISTS ${GTEST_SOURCE_DIR}/src/gtest-all.cc)
+    message(FATAL_ERROR "GoogleTest sources not found in ${GTEST_SOURCE_DIR}: install the Debian package googletest (scripts/setup does).")
+endif()
+add_library(gtest STATIC ${GTEST_SOURCE_DIR}/src/gtest-all.cc)
+target_include_directories(gtest SYSTEM PUBLIC ${GTEST_SOURCE_DIR}/include PRIVATE ${GTEST_SOURCE_DIR})
+target_compile_options(gtest PRIVATE -w)
+add_library(gtest_main STATIC ${GTEST_SOURCE_DIR}/src/gtest_main.cc)
+target_include_directories(gtest_main SYSTEM PUBLIC ${GTEST_SOURCE_DIR}/include)
+target_link_libraries(gtest_main PUBLIC gtest)

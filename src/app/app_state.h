@@ -1,0 +1,38 @@
+// AppState: the one global state record of the program, alive for the whole run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "db/db_access.h"
+#include "gui/gui.h"
+
+struct ColumnInfoEntry {
+    std::string Name;
+    std::string DeclaredType;
+};
+
+struct AppStateRecord {
+    gui::WindowHandle MainWindowHandle = 0;
+    int TrayActive = 0;
+    int QuitRequested = 0;
+    std::string SettingsPath;
+    DbHandle Db = nullptr;
+    std::string LastOpenedPath;
+    std::string LastDatabaseDir;
+    int SelectFirstTable = 0;
+    std::string CurrentTable;
+    std::string CurrentColumn;
+    std::string LastAction;
+    std::string QueryText;
+    int ResultColumnCount = 0;
+    int ResultRowCount = 0;
+    std::string SearchTerm;
+    int MatchRow = 0;
+    int MatchColumn = 0;
+    int SearchEnd = 0;
+    std::vector<std::string> QueryHistory;
+    std::vector<ColumnInfoEntry> ColumnInfo;
+};
+
+extern AppStateRecord AppState;

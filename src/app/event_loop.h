@@ -1,0 +1,13 @@
+// Event loop, dispatch table and the window operations shared by all windows.
+#pragma once
+
+#include "gui/gui.h"
+
+// Keeps the windows painted during long actions; program events taken meanwhile are
+// dropped. May skip the look at the queue when it looked less than about 15 ms ago.
+void PumpEvents();
+// Like PumpEvents, but always looks at the queue.
+void PumpEventsNow();
+void Dispatch(const gui::Event& event);
+void ShowAppWindow(int window);
+void CloseAppWindow(int window);

@@ -1,0 +1,14 @@
+// Start-up, the event loop and shutdown of the program, callable step by step so that
+// tests can run the program inside their own process.
+#pragma once
+
+// Start-up up to the event loop. False when the main window could not be created; the
+// program then ends silently (call ShutDown without the settings).
+bool StartUp();
+// Waits for and dispatches events until QuitRequested is 1.
+void RunEventLoop();
+// Runs loop iterations (tray check, dispatch) while events are pending; never blocks.
+void RunUntilIdle();
+// Closes the main window, saves the settings (when start-up got that far), closes every
+// database connection and releases everything.
+void ShutDown();

@@ -1,0 +1,36 @@
+// The database access layer: the only code that talks to the SQLite engine. One statement
+// at a time per connection, its rows walked forward once, values read as 8-bit text.
+// Every operation accepts the handle none (nullptr) and then does nothing and answers
+// false, empty text or 0.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct DbConnection;
+using DbHandle = DbConnection*;  // nullptr is none
+
+// Opens an existing database file read-write (read-only when the file is write-protected);
+// never creates a file. Busy timeout 20000 ms. None on failure.
+DbHandle DbOpen(const std::string& path);
+// Finalises the current statement, then prepares the first statement of the text. True
+// when prepared (also for a text holding no statement: then there is no current statement).
+bool DbQuery(DbHandle connection, const std::string& statementText);
+// Steps the current statement; true while it delivers a row.
+bool DbNextRow(DbHandle connection);
+// How the last DbNextRow ended: true when it delivered a row or reached the end cleanly,
+// false when the engine reported an error (lock past the timeout, damaged page, ...).
+bool DbLastStepOk(DbHandle connection);
+int DbColumnCount(DbHandle connection);
+// Engine's name for the column, unconverted bytes; empty when there is none.
+std::string DbColumnName(DbHandle connection, int index);
+// The value as 8-bit text (Utf8ToLatin1); SQL NULL and a missing column read as empty.
+std::string DbColumnText(DbHandle connection, int index);
+void DbFinish(DbHandle connection);
+// Closes every connection opened during the run.
+void DbCloseAll();
+
+// Each byte as the code point of the same number, written as UTF-8.
+std::string Latin1ToUtf8(std::string_view text);
+// UTF-8 back to one byte per character; characters above U+00FF become "?".
+std::string Utf8ToLatin1(std::string_view bytes);

@@ -1,0 +1,4 @@
+// Running the statement of QueryCombo into the result grid.
+#pragma once
+
+void RunQuery();

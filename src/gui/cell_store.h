@@ -1,0 +1,39 @@
+// The compact cell store behind the result grid: all cell texts of all rows in one byte
+// arena plus one 32-bit offset per cell; no heap block per cell. Appending a row is O(1)
+// amortised and never copies earlier rows (arena and offsets grow in chunks, not by
+// reallocating the whole). Cell colours, selection and check marks live beside it, sparse.
+// Shared by both backends; the Win32 grid is a virtual list view reading from it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace gui {
+
+class CellStore {
+public:
+    // Sets the number of cells per row for the rows that follow; clears the rows.
+    void Reset(int columns);
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
+    // Appends one row of `count` texts (fewer than Columns(): the rest are empty; more:
+    // the extra ones are dropped). False, with nothing appended, when memory runs out.
+    bool AppendRow(const std::string_view* cells, int count);
+    std::string_view Cell(int row, int column) const;  // empty when out of range
+    void Clear();
+    // Bytes held for the rows (arena and offsets), for the benchmark's budget.
+    std::size_t BytesHeld() const;
+
+private:
+    int columns_ = 0;
+    int rows_ = 0;
+    // Implementation detail of the store; see cell_store.cpp.
+    struct Chunk;
+    std::vector<std::unique_ptr<Chunk>> chunks_;
+    std::vector<std::unique_ptr<std::uint32_t[]>> offsetBlocks_;
+};
+
+}  // namespace gui

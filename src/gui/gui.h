@@ -1,0 +1,297 @@
+// The gadget library: the one interface through which the program touches windows,
+// gadgets, events, shortcuts, the status bar, tooltips, the tray, the clipboard,
+// file dialogs, fonts and images.
+//
+// Everything is addressed by small fixed numbers chosen by the program (windows,
+// gadgets, images, fonts, the tray icon). Creating a window or gadget under a number
+// that is in use first releases the old one. Calls on a number that has no window or
+// gadget do nothing and answer 0, false or empty text.
+//
+// Two implementations share this header and are chosen at link time: win32/ (the real
+// program) and headless/ (in memory, for tests). No Windows type appears here.
+// Texts are 8-bit ANSI bytes; colours are 0x00BBGGRR.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace gui {
+
+// ---------------------------------------------------------------------------------------
+// Events
+
+enum EventKind : int {
+    NoEvent = 0,         // a window message of no interest to the program
+    CloseEvent = 16,     // close box, Alt+F4 or Close of the system menu (window not closed)
+    GadgetEvent = 13100, // a gadget was operated; number = gadget
+    CommandEvent = 13101,// a shortcut of the active window fired; number = command
+    TrayEvent = 13102,   // the mouse acted on the tray icon; number = tray icon
+};
+
+enum SubKind : int {
+    LeftClick = 0,
+    RightClick = 1,
+    LeftDoubleClick = 2,
+    RightDoubleClick = 3,
+    // Further sub-kinds gadgets may report; the program ignores them.
+    FocusGained = 4,
+    FocusLost = 5,
+    ContentChanged = 6,
+    DragStarted = 7,
+};
+
+struct Event {
+    int kind = NoEvent;
+    int window = 0;
+    int number = 0;
+    int subKind = 0;
+    bool operator==(const Event&) const = default;
+};
+
+// Takes the next event without waiting: a queued program event first, else one pending
+// window message, which is translated through the active window's shortcut table and
+// handed to its window (which may queue program events; the first of them is returned,
+// the rest stay queued). Returns false when nothing at all was pending. An event that
+// came from a message of no interest has kind NoEvent.
+bool PollEvent(Event& event);
+
+// Like PollEvent, but blocks (no time limit) until something arrives.
+Event WaitEvent();
+
+// True when a program event is queued or a window message is pending; does not take it.
+bool EventsPending();
+
+// ---------------------------------------------------------------------------------------
+// Keyboard shortcuts: per window, taken before the focused gadget sees the key, only while
+// that window is active; modifiers must match exactly. Registering the same key and
+// modifiers again on a window replaces its command. Tab and Shift+Tab move the focus
+// through the window's focus stops on every window and produce no event.
+
+enum Modifier : int { ModNone = 0, ModShift = 1, ModControl = 2, ModAlt = 4 };
+
+enum VirtualKey : int {
+    KeyTab = 9,
+    KeyReturn = 13,
+    KeyEscape = 27,
+    KeySpace = 32,
+    KeyUp = 38,
+    KeyDown = 40,
+};
+
+void AddShortcut(int window, int key, int modifiers, int command);
+
+// ---------------------------------------------------------------------------------------
+// Toolkit life
+
+// Sets up the window system side (common controls, classes, the tray). False when the
+// toolkit cannot work at all.
+bool InitToolkit();
+
+// Releases every window, gadget, font, image and the tray icon that still exists.
+void ReleaseAll();
+
+// ---------------------------------------------------------------------------------------
+// Windows. Created hidden and centred on the screen (outer size clipped to the screen
+// first); fixed size (no sizing border, no maximise box), title bar with system menu,
+// close box and minimise box.
+
+using WindowHandle = std::uintptr_t;  // the system's handle, 0 for none
+
+// Creates the window with the given client size and title. The window's class sends
+// double-click messages and paints the 3-D face colour. Returns 0 on failure.
+WindowHandle OpenWindow(int window, int clientWidth, int clientHeight, const std::string& title);
+
+bool WindowExists(int window);
+WindowHandle NativeWindowHandle(int window);
+
+// Shows the window in its present state (minimised stays minimised, otherwise normal) and
+// activates it.
+void ShowAppWindow(int window);
+
+// Destroys the window and its gadgets, releases its shortcut table and discards every
+// queued event of that window.
+void CloseAppWindow(int window);
+
+void SetWindowTitle(int window, const std::string& title);
+std::string WindowTitle(int window);
+
+bool IsWindowMinimised(int window);
+bool IsWindowVisible(int window);
+void HideWindow(int window);
+// Shows the window restored from minimised (position and size as before) and puts it in
+// the foreground.
+void RestoreWindow(int window);
+// The program's window that is active, or 0.
+int ActiveWindow();
+
+// Client-area and outer rectangles in screen pixels (for geometry checks).
+struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Rect&) const = default;
+};
+Rect WindowClientRect(int window);
+Rect WindowOuterRect(int window);
+
+// ---------------------------------------------------------------------------------------
+// Fonts and images
+
+// Creates a font by face name and point size (normal weight, not italic, not underlined,
+// default character set and quality) under the given number. False on failure.
+bool LoadFont(int font, const std::string& face, int points);
+
+// Decodes a complete in-memory icon file into image number `image`. False on failure.
+bool DecodeIcon(int image, const unsigned char* data, std::size_t size);
+
+// ---------------------------------------------------------------------------------------
+// Gadgets. Positions are client pixels of their window. Every gadget is visible and
+// starts a group; "focus stop" gadgets are in the Tab order. A gadget that cannot be
+// created is skipped silently (false).
+
+enum class Align { Left, Centre, Right };
+enum class ComboStyle { Editable, DropDownList };
+
+bool CreateFrame(int window, int gadget, int x, int y, int width, int height);
+bool CreateLabel(int window, int gadget, int x, int y, int width, int height,
+                 const std::string& text, Align align);
+bool CreateButton(int window, int gadget, int x, int y, int width, int height,
+                  const std::string& text);
+// `height` is the height of the closed box; `droppedHeight` of box and list together.
+bool CreateCombo(int window, int gadget, int x, int y, int width, int height, int droppedHeight,
+                 ComboStyle style);
+// Single-selection list box with sunken edge, both scroll bars, unsorted, exact height.
+bool CreateListBox(int window, int gadget, int x, int y, int width, int height);
+// Report-mode grid over the compact cell store: virtual, multi-selection, selection shown
+// without focus, full-row selection, double-buffered, sunken edge. Starts with one
+// column.
+bool CreateGrid(int window, int gadget, int x, int y, int width, int height,
+                const std::string& firstHeader, int firstWidth);
+// Report-mode list with a check box per row (small lists; not virtual), multi-selection,
+// full-row selection, double-buffered, sunken edge. Starts with one column.
+bool CreateCheckList(int window, int gadget, int x, int y, int width, int height,
+                     const std::string& header, int headerWidth);
+// Splitter holding two existing gadgets of the same window, upper and lower, re-parented
+// into it. With `separator` the bar is 7 pixels (a raised ridge), else 4. Dragging the bar
+// moves it (clamped to 0 .. height - bar) and reports GadgetEvent(gadget, LeftClick).
+bool CreateSplitter(int window, int gadget, int x, int y, int width, int height, int upperGadget,
+                    int lowerGadget, bool separator);
+void SetSplitterPosition(int gadget, int position);
+int SplitterPosition(int gadget);
+
+bool GadgetExists(int gadget);
+Rect GadgetRect(int gadget);  // relative to the window's client area
+void SetGadgetFont(int gadget, int font);
+
+// Text of a label or button; of an editable combo its edit field; of a drop-down list its
+// selected entry (empty when none). Setting the text of a drop-down list does nothing.
+void SetGadgetText(int gadget, const std::string& text);
+std::string GadgetText(int gadget);
+
+void SetFocus(int gadget);
+int FocusedGadget();  // gadget number holding the keyboard focus, 0 when none of ours
+
+// Items of list boxes and of the drop-down part of combo boxes, in the order added.
+void AddItem(int gadget, const std::string& text);
+void RemoveItem(int gadget, int index);
+void ClearItems(int gadget);
+int ItemCount(int gadget);
+std::string ItemText(int gadget, int index);  // empty when out of range
+int SelectedItem(int gadget);                 // -1 when none
+// Selects the item without raising an event (-1 clears the selection).
+void SelectItem(int gadget, int index);
+
+// ---------------------------------------------------------------------------------------
+// Grid (CreateGrid) and check-box list (CreateCheckList). Rows and columns from 0. Calls
+// with a row or column that does not exist do nothing and read as empty / false.
+
+void GridRemoveColumn(int gadget, int column);
+void GridInsertColumn(int gadget, int column, const std::string& header, int width);
+void GridSetHeader(int gadget, int column, const std::string& header);
+std::string GridHeader(int gadget, int column);
+int GridColumnCount(int gadget);
+int GridColumnWidth(int gadget, int column);
+// Sets the column width to fit its widest cell (cell texts only, not the header).
+void GridFitColumn(int gadget, int column);
+
+void GridClearRows(int gadget);
+// Appends one row; `cells` holds the texts in column order (missing cells are empty).
+// False when the memory for the row cannot be had; the grid then keeps the rows before.
+bool GridAppendRow(int gadget, const std::string_view* cells, int count);
+int GridRowCount(int gadget);
+std::string_view GridCell(int gadget, int row, int column);
+
+// Optional per-cell background colour, drawn instead of the grid's own until set again or
+// the row is removed.
+void GridSetCellColour(int gadget, int row, int column, std::uint32_t colour);
+// The colour set on the cell, or -1 when it has none.
+std::int64_t GridCellColour(int gadget, int row, int column);
+// Background of the whole list and behind its text.
+void GridSetBackground(int gadget, std::uint32_t colour);
+
+void GridSetRowSelected(int gadget, int row, bool selected);
+bool GridRowSelected(int gadget, int row);
+void GridSetRowFocused(int gadget, int row, bool focused);
+bool GridRowFocused(int gadget, int row);
+// Scrolls the row fully into view.
+void GridEnsureVisible(int gadget, int row);
+int GridTopRow(int gadget);
+
+void GridSetChecked(int gadget, int row, bool checked);
+bool GridChecked(int gadget, int row);
+
+// ---------------------------------------------------------------------------------------
+// Status bar of a window: fields given by the right edges of their parts.
+
+bool CreateStatusBar(int window, const int* rightEdges, int count, int minHeight);
+void SetStatusText(int window, int field, const std::string& text);
+std::string StatusText(int window, int field);
+// Shows an image in the field until a text is set into it.
+void SetStatusImage(int window, int field, int image);
+bool StatusShowsImage(int window, int field);
+void SetStatusBackground(int window, std::uint32_t colour);
+
+// ---------------------------------------------------------------------------------------
+// Balloon tooltip on a gadget: its own tooltip window owned by the gadget's window,
+// topmost, balloon shape, ampersands shown as typed; follows the mouse by itself.
+bool AttachBalloonTip(int window, int gadget, const std::string& text, std::uint32_t textColour,
+                      std::uint32_t backColour, int maxWidth);
+std::string BalloonTipText(int gadget);  // empty when none is attached
+
+// ---------------------------------------------------------------------------------------
+// Tray icon, owned by a window. Mouse actions arrive as TrayEvent(window, icon, sub-kind).
+bool AddTrayIcon(int window, int icon, int image, const std::string& tooltip);
+void RemoveTrayIcon(int icon);
+bool TrayIconExists(int icon);
+std::string TrayTooltip(int icon);
+
+// ---------------------------------------------------------------------------------------
+// Clipboard
+
+enum class ClipboardResult { Placed, CannotOpen, NoMemory };
+// Empties the clipboard and places the text in the ANSI text format, ended by one NUL.
+ClipboardResult SetClipboardText(const std::string& text);
+
+// ---------------------------------------------------------------------------------------
+// File dialogs (modal). Both answer the chosen full path, or empty text when cancelled.
+
+struct OpenFileRequest {
+    std::string title;
+    std::string filter;       // "Name|pattern|Name|pattern"
+    std::string startFolder;  // empty: the system's choice
+    std::string fileName;     // initial text of the file-name field
+};
+// The folder must exist, the file need not; read-only box hidden; the current directory
+// is not changed; at most 259 characters.
+std::string OpenFileDialog(const OpenFileRequest& request);
+
+struct SaveFileRequest {
+    std::string title;
+    std::string filter;
+    std::string fileName;
+};
+// Explorer style, path must exist, no overwrite prompt, read-only box hidden, no change of
+// directory, no default extension, owner the program's foreground window.
+std::string SaveFileDialog(const SaveFileRequest& request);
+
+}  // namespace gui
