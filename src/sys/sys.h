@@ -25,6 +25,8 @@ LocalDate Today();
 // Lower-cases in place by the Windows ANSI rule (Windows-1252: A-Z and the accented
 // capitals of the code page).
 void LowerAnsi(std::string& text);
+// The same rule as a table of 256 bytes, built once, for loops over many texts.
+const unsigned char* AnsiLowerTable();
 
 // An open file. Move-only; closes itself.
 class File {
