@@ -36,3 +36,7 @@ struct AppStateRecord {
 };
 
 extern AppStateRecord AppState;
+
+// Puts every field back to its start value (zero, empty or none). Start-up calls it first,
+// so that a program started again in the same process begins as a fresh one.
+void ResetAppState();

@@ -8,6 +8,11 @@
 void PumpEvents();
 // Like PumpEvents, but always looks at the queue.
 void PumpEventsNow();
+// Called when an action has ended: when a PumpEvents of that action skipped its look, the
+// queue is looked at now, so that input given during the action is dropped, not deferred.
+void DropEventsOwedByPump();
+// Forgets the pump's clock and debt; start-up calls it.
+void ResetPumpState();
 void Dispatch(const gui::Event& event);
 void ShowAppWindow(int window);
 void CloseAppWindow(int window);

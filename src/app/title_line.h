@@ -5,6 +5,7 @@
 
 #include "sys/sys.h"
 
+// Fills the weekday and month name tables; TitleLine needs them.
 void FillDateNames();
 std::string DaySuffix(const std::string& dayText);
 // Banner followed by the date text, e.g. "... - Sunday, 1'St January, 2012".

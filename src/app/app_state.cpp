@@ -1,0 +1,8 @@
+// The one global state record.
+#include "app/app_state.h"
+
+AppStateRecord AppState;
+
+void ResetAppState() {
+    AppState = AppStateRecord{};
+}

@@ -1,0 +1,149 @@
+// MainWindow: the fixed layout of its fifteen gadgets, its status bar, the balloon tooltips,
+// the keyboard shortcuts and the splitter between the table and column lists. The window
+// has no sizing border, so the layout is laid down once in client pixels.
+#include "app/main_window.h"
+
+#include "app/event_loop.h"
+#include "app/ids.h"
+
+namespace {
+
+constexpr int ClientWidth = 905;
+constexpr int ClientHeight = 602;
+
+enum class Kind { Frame, Label, Button, Combo, ListBox, Grid };
+
+struct GadgetLayout {
+    int gadget;
+    Kind kind;
+    int x, y, width, height;
+    const char* text;
+    gui::Align align;
+    int font;  // 0: frames keep the system's font
+};
+
+constexpr int ResultColumnWidth = 2048;  // wide enough to give the grid a scroll bar
+constexpr int QueryComboDroppedHeight = 350;
+
+using gui::Align;
+// In number order, which is also the order of creation.
+constexpr GadgetLayout MainGadgets[] = {
+    {ResultFrame, Kind::Frame, 5, 0, 710, 530, "", Align::Left, 0},
+    {ResultList, Kind::Grid, 10, 10, 700, 515, "itemslist", Align::Left, ArialNormal},
+    {QueryFrame, Kind::Frame, 5, 530, 710, 45, "", Align::Left, 0},
+    {QueryLabel, Kind::Label, 10, 550, 50, 17, "Query  ", Align::Right, ArialNormal},
+    {QueryCombo, Kind::Combo, 60, 545, 650, 25, "", Align::Left, ArialNormal},
+    {SideFrame, Kind::Frame, 720, 0, 180, 530, "", Align::Left, 0},
+    {OpenButton, Kind::Button, 725, 15, 170, 20, "Open another database", Align::Left, ArialSmall},
+    {TablesLabel, Kind::Label, 725, 40, 170, 15, "Table names in the database", Align::Centre,
+     ArialSmall},
+    {TableList, Kind::ListBox, 725, 55, 170, 290, "", Align::Left, ArialNormal},
+    {ColumnList, Kind::ListBox, 725, 355, 170, 125, "", Align::Left, ArialNormal},
+    {ColumnsLabel, Kind::Label, 725, 485, 170, 15, "Columns names in selected table", Align::Centre,
+     ArialSmall},
+    {ExportButton, Kind::Button, 725, 505, 170, 20, "Export SQLite data dump to disk", Align::Left,
+     ArialSmall},
+    {ButtonFrame, Kind::Frame, 720, 530, 180, 45, "", Align::Left, 0},
+    {HelpButton, Kind::Button, 725, 545, 85, 20, "Help", Align::Left, ArialNormal},
+    {ExitButton, Kind::Button, 810, 545, 85, 20, "Exit", Align::Left, ArialNormal},
+};
+
+void CreateGadget(const GadgetLayout& g) {
+    switch (g.kind) {
+        case Kind::Frame:
+            gui::CreateFrame(MainWindow, g.gadget, g.x, g.y, g.width, g.height);
+            break;
+        case Kind::Label:
+            gui::CreateLabel(MainWindow, g.gadget, g.x, g.y, g.width, g.height, g.text, g.align);
+            break;
+        case Kind::Button:
+            gui::CreateButton(MainWindow, g.gadget, g.x, g.y, g.width, g.height, g.text);
+            break;
+        case Kind::Combo:
+            gui::CreateCombo(MainWindow, g.gadget, g.x, g.y, g.width, g.height,
+                             QueryComboDroppedHeight, gui::ComboStyle::Editable);
+            break;
+        case Kind::ListBox:
+            gui::CreateListBox(MainWindow, g.gadget, g.x, g.y, g.width, g.height);
+            break;
+        case Kind::Grid:
+            gui::CreateGrid(MainWindow, g.gadget, g.x, g.y, g.width, g.height, g.text,
+                            ResultColumnWidth);
+            break;
+    }
+    if (g.font != 0) gui::SetGadgetFont(g.gadget, g.font);
+}
+
+// Tooltip look: black text on blue, wrapped at 180 pixels.
+constexpr std::uint32_t TipTextColour = 0;
+constexpr std::uint32_t TipBackColour = 16092170;  // RGB 10, 140, 245
+constexpr int TipWidth = 180;
+
+struct Tip {
+    int gadget;
+    const char* text;
+};
+constexpr Tip MainTips[] = {
+    {ResultList,
+     "All returned data will be shown in this list with collumns automatically being added as "
+     "needed"},
+    {QueryCombo,
+     "Type in a properly formatted SQL query in here or select a previous one from the list and "
+     "press ENTER/RETURN to execute it"},
+    {OpenButton, "Left Mouse Click on this button to select a database to open"},
+    {TableList,
+     "Left Mouse Click on a table entry in this list to show the collumns that it contains"},
+    {ColumnList, "Left Mouse Clicking on here shows the column name and its' type"},
+    {ExportButton,
+     "Left Mouse Click on this button to save the returned data to a CSV format file on disk"},
+    {HelpButton, "Left Mouse Click on this button to show a help screen to the program user"},
+    {ExitButton, "Left Mouse Click on this button to exit this program immediately"},
+};
+
+struct Shortcut {
+    int key, modifiers, command;
+};
+constexpr Shortcut MainShortcuts[] = {
+    {gui::KeyReturn, gui::ModNone, CmdRunQuery}, {'X', gui::ModAlt, CmdQuit},
+    {'O', gui::ModControl, CmdOpenDatabase},     {'F', gui::ModControl, CmdFind},
+    {'C', gui::ModControl, CmdCopyMarked},       {'T', gui::ModControl, CmdMarkAllRows},
+    {'U', gui::ModControl, CmdUnmarkAllRows},
+};
+
+// The splitter's bar with the separator is 7 pixels; the upper list starts 100 high.
+constexpr int SplitterPosition = 100;
+
+}  // namespace
+
+gui::WindowHandle BuildMainWindow() {
+    const gui::WindowHandle handle =
+        gui::OpenWindow(MainWindow, ClientWidth, ClientHeight, "SQLite - ");
+    if (handle == 0) return 0;
+    gui::LoadFont(ArialNormal, "Arial", 10);
+    gui::LoadFont(ArialSmall, "Arial", 8);
+    for (const GadgetLayout& gadget : MainGadgets) CreateGadget(gadget);
+    // The count field ends at 912, beyond the 905-pixel client width: its last pixels are
+    // never seen, which the layout accepts.
+    const int fieldRightEdges[] = {712, 912};
+    gui::CreateStatusBar(MainWindow, fieldRightEdges, 2, 18);
+    ShowAppWindow(MainWindow);
+    return handle;
+}
+
+void AddBalloonTip(int window, int gadget, const std::string& text) {
+    gui::AttachBalloonTip(window, gadget, text, TipTextColour, TipBackColour, TipWidth);
+}
+
+void AddMainWindowTips() {
+    for (const Tip& tip : MainTips) AddBalloonTip(MainWindow, tip.gadget, tip.text);
+}
+
+void RegisterMainShortcuts() {
+    for (const Shortcut& s : MainShortcuts)
+        gui::AddShortcut(MainWindow, s.key, s.modifiers, s.command);
+}
+
+void BuildSchemaSplitter() {
+    gui::CreateSplitter(MainWindow, SchemaSplitter, 725, 60, 170, 426, TableList, ColumnList, true);
+    gui::SetSplitterPosition(SchemaSplitter, SplitterPosition);
+}

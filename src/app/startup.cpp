@@ -1,0 +1,64 @@
+// Start-up and shutdown of the program, in their fixed order.
+#include <string>
+
+#include "app/app_state.h"
+#include "app/event_loop.h"
+#include "app/ids.h"
+#include "app/main_window.h"
+#include "app/program.h"
+#include "app/status.h"
+#include "app/title_line.h"
+#include "db/db_access.h"
+#include "gui/gui.h"
+#include "settings/query_history.h"
+#include "sys/sys.h"
+
+namespace {
+
+constexpr std::size_t DirectoryRoom = 260;
+
+// Whether this run got as far as building MainWindow: only then are the settings written.
+bool mainWindowBuilt = false;
+
+}  // namespace
+
+std::string SettingsPathFor(const std::string& directory) {
+    if (directory.size() > DirectoryRoom) return "Quillet.ini";
+    std::string path = directory;
+    if (!path.empty() && path.back() != '\\') path += '\\';
+    return path + "Quillet.ini";
+}
+
+bool StartUp() {
+    ResetAppState();
+    ResetPumpState();
+    mainWindowBuilt = false;
+    if (!gui::InitToolkit()) return false;
+    AppState.SettingsPath = SettingsPathFor(sys::CurrentDirectory());
+    FillDateNames();
+    DecodeEmbeddedImages();
+    const gui::WindowHandle handle = BuildMainWindow();
+    if (handle == 0) return false;
+    mainWindowBuilt = true;
+    AddMainWindowTips();
+    RegisterMainShortcuts();
+    gui::SetStatusImage(MainWindow, MessageField, InfoImage);
+    gui::SetStatusImage(MainWindow, CountField, CountImage);
+    AppState.MainWindowHandle = handle;
+    gui::SetStatusBackground(MainWindow, NormalColour);
+    ShowTitleDateLine(MainWindow);
+    ShowStatus(StatusInfo, "Record(s)");
+    LoadSettings();
+    BuildSchemaSplitter();
+    gui::SetFocus(OpenButton);
+    AppState.QuitRequested = 0;
+    return true;
+}
+
+void ShutDown() {
+    CloseAppWindow(MainWindow);
+    if (mainWindowBuilt) SaveSettings();
+    mainWindowBuilt = false;
+    DbCloseAll();
+    gui::ReleaseAll();
+}

@@ -1,0 +1,23 @@
+// ShowStatus: the status bar of MainWindow is where every outcome is reported.
+#include "app/status.h"
+
+#include "app/event_loop.h"
+#include "app/ids.h"
+#include "gui/gui.h"
+
+void ShowStatus(int kind, const std::string& text) {
+    PumpEvents();
+    switch (kind) {
+        case StatusInfo:
+            gui::SetStatusText(MainWindow, MessageField, "Information: " + text);
+            break;
+        case StatusError:
+            gui::SetStatusText(MainWindow, MessageField, "Error: " + text);
+            break;
+        case StatusCount:
+            gui::SetStatusText(MainWindow, CountField, text + " Item(s)");
+            break;
+        default:
+            break;
+    }
+}
