@@ -1,0 +1,72 @@
+# Shared by the scripts: where the build trees live, the Wine environment, and a virtual display.
+# Source it; it defines variables and functions only.
+#
+#   QUILLET_BUILD_ROOT  folder for every build tree, the SQLite cache, the Wine prefix and logs
+#                       (default: build/ in the repository)
+#   QUILLET_DISPLAY     display number for a virtual display the scripts start (default: the
+#                       first free one from :90 up)
+
+QUILLET_REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+QUILLET_BUILD_ROOT=${QUILLET_BUILD_ROOT:-$QUILLET_REPO/build}
+mkdir -p "$QUILLET_BUILD_ROOT"
+QUILLET_BUILD_ROOT=$(cd "$QUILLET_BUILD_ROOT" && pwd)
+
+export WINEPREFIX=$QUILLET_BUILD_ROOT/wineprefix
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+WINE64=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver
+
+say() { printf '\n=== %s\n' "$*"; }
+
+# Configures (once) and builds the given targets of one build tree.
+#   build_tree DIR "CMAKE ARGS..." TARGET...
+build_tree() {
+    local dir=$1 args=$2
+    shift 2
+    if [ ! -f "$dir/build.ninja" ]; then
+        # shellcheck disable=SC2086
+        cmake -S "$QUILLET_REPO" -B "$dir" -G Ninja -DQUILLET_SQLITE_CACHE="$QUILLET_BUILD_ROOT/cache/sqlite" $args ||
+            return 1
+    fi
+    cmake --build "$dir" --target "$@"
+}
+
+windows_build_args() {  # i686 | x86_64
+    echo "-DCMAKE_TOOLCHAIN_FILE=$QUILLET_REPO/cmake/mingw-$1.cmake -DCMAKE_BUILD_TYPE=Release"
+}
+
+# Starts Xvfb on a free display and exports DISPLAY; QUILLET_XVFB_PID names it for stop_display.
+start_display() {
+    local n
+    if [ -n "${QUILLET_DISPLAY:-}" ]; then
+        n=${QUILLET_DISPLAY#:}
+    else
+        n=90
+        while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+    fi
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    QUILLET_XVFB_PID=$!
+    export DISPLAY=":$n"
+    local i
+    for i in $(seq 100); do
+        if xdotool getmouselocation >/dev/null 2>&1; then return 0; fi
+        if ! kill -0 "$QUILLET_XVFB_PID" 2>/dev/null; then break; fi
+        sleep 0.1
+    done
+    echo "cannot start Xvfb on :$n" >&2
+    return 1
+}
+
+stop_display() {
+    if [ -n "${QUILLET_XVFB_PID:-}" ]; then
+        kill "$QUILLET_XVFB_PID" 2>/dev/null || true
+        wait "$QUILLET_XVFB_PID" 2>/dev/null || true
+        QUILLET_XVFB_PID=
+    fi
+}
+
+# Keeps one wineserver alive for the prefix, so that each Wine program starts in a fraction of
+# a second; stop_wine ends it (and every Wine process of this prefix only).
+start_wine() { "$WINESERVER" -p; }
+stop_wine() { "$WINESERVER" -k 2>/dev/null || true; }

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Sets the machine up, builds everything and runs every test suite:
+#   native     unit and scenario tests on the headless gadget library
+#   asan       the same under AddressSanitizer and UndefinedBehaviorSanitizer
+#   fuzz       the libFuzzer targets of tests/fuzz, about 30 s in all (clang)
+#   product    Quillet.exe is a 32-bit GUI program that needs only the system's DLLs
+#   win32      scenario and Win32 tests on the real controls, x86_64 under wine64
+#   e2e/*      tests/e2e scripts driving the 32-bit Quillet.exe under Wine with real X input
+# Each suite's output goes to the terminal and to $QUILLET_BUILD_ROOT/logs. Exits non-zero when
+# any suite fails; the last line reads "N passed, N failed" (counting suites).
+set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+LOGS=$QUILLET_BUILD_ROOT/logs
+mkdir -p "$LOGS"
+passed=()
+failed=()
+started=$SECONDS
+
+# Runs one suite: its commands (a shell function) with output to the terminal and a log.
+suite() {
+    local name=$1 function=$2 begin=$SECONDS
+    say "$name"
+    "$function" 2>&1 | tee "$LOGS/${name//\//_}.log"
+    local status=${PIPESTATUS[0]}
+    if [ "$status" = 0 ]; then
+        passed+=("$name")
+        echo "--- $name: passed ($((SECONDS - begin)) s)"
+    else
+        failed+=("$name")
+        echo "--- $name: FAILED with status $status ($((SECONDS - begin)) s), log: $LOGS/${name//\//_}.log"
+    fi
+}
+
+finish() {
+    stop_wine
+    stop_display
+    say "Summary ($((SECONDS - started)) s)"
+    local name
+    for name in "${passed[@]}"; do echo "  passed  $name"; done
+    for name in "${failed[@]}"; do echo "  FAILED  $name"; done
+    echo "${#passed[@]} passed, ${#failed[@]} failed"
+    [ ${#failed[@]} = 0 ]
+}
+
+native_tests() {
+    build_tree "$QUILLET_BUILD_ROOT/native" "-DCMAKE_BUILD_TYPE=Release" all &&
+        "$QUILLET_BUILD_ROOT/native/tests/quillet_tests"
+}
+
+sanitized_tests() {
+    build_tree "$QUILLET_BUILD_ROOT/asan" "-DQUILLET_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo" quillet_tests &&
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+            "$QUILLET_BUILD_ROOT/asan/tests/quillet_tests"
+}
+
+# Every fuzz target gets an equal share of about 30 s, starting from its corpus folder
+# tests/fuzz/corpus/<target> when there is one; crashes land in the build tree.
+fuzz_targets() {
+    local dir=$QUILLET_BUILD_ROOT/fuzz
+    build_tree "$dir" "-DQUILLET_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo" \
+        tests/fuzz/all || return 1
+    local targets
+    mapfile -t targets < <(find "$dir/tests/fuzz" -maxdepth 1 -type f -executable | sort)
+    if [ ${#targets[@]} = 0 ]; then
+        echo "no fuzz target was built in $dir/tests/fuzz"
+        return 1
+    fi
+    local seconds=$((30 / ${#targets[@]})) target name work
+    [ "$seconds" -ge 5 ] || seconds=5
+    for target in "${targets[@]}"; do
+        name=$(basename "$target")
+        work=$dir/runs/$name
+        rm -rf "$work/corpus" && mkdir -p "$work/corpus" "$work/artifacts"
+        if [ -d "$QUILLET_REPO/tests/fuzz/corpus/$name" ]; then
+            cp -r "$QUILLET_REPO/tests/fuzz/corpus/$name/." "$work/corpus/"
+        fi
+        echo "fuzzing $name for $seconds s"
+        (cd "$work" && "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 \
+            -artifact_prefix="$work/artifacts/" corpus) 2>&1 | tail -n 15
+        [ "${PIPESTATUS[0]}" = 0 ] || return 1
+    done
+}
+
+# The product: a PE32 GUI program whose imports are all DLLs of Windows itself.
+product_check() {
+    build_tree "$QUILLET_BUILD_ROOT/win32" "$(windows_build_args i686) -DBUILD_TESTING=OFF" Quillet || return 1
+    local exe=$QUILLET_BUILD_ROOT/win32/Quillet.exe headers dll ok=0
+    headers=$(i686-w64-mingw32-objdump -p "$exe") || return 1
+    grep -Eq '^Magic[[:space:]]+010b[[:space:]]+\(PE32\)' <<<"$headers" || { echo "not PE32"; ok=1; }
+    grep -Eq '^Subsystem[[:space:]]+00000002' <<<"$headers" || { echo "not the GUI subsystem"; ok=1; }
+    grep -q 'Microsoft.Windows.Common-Controls' "$exe" || { echo "no Common Controls 6 manifest"; ok=1; }
+    for dll in $(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers"); do
+        case ${dll,,} in
+        kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | comdlg32.dll | shell32.dll | uxtheme.dll | \
+            advapi32.dll | msvcrt.dll | ole32.dll | shlwapi.dll) echo "imports $dll" ;;
+        *) echo "imports $dll, which is not part of Windows"; ok=1 ;;
+        esac
+    done
+    return $ok
+}
+
+win32_tests() {
+    build_tree "$QUILLET_BUILD_ROOT/win64" "$(windows_build_args x86_64)" quillet_win32_tests &&
+        (cd "$QUILLET_BUILD_ROOT/win64/tests" && timeout 900 "$WINE64" quillet_win32_tests.exe)
+}
+
+e2e_script() {
+    local script=$1 name
+    name=$(basename "$script" .sh)
+    QUILLET_EXE=$QUILLET_BUILD_ROOT/win32/Quillet.exe \
+        QUILLET_DEMO_SQL=$QUILLET_REPO/demo/demo.sql \
+        E2E_WORK=$QUILLET_BUILD_ROOT/e2e/$name \
+        timeout 600 bash "$script"
+}
+
+trap 'stop_wine; stop_display' EXIT
+if ! bash "$QUILLET_REPO/scripts/setup.sh"; then
+    failed+=(setup)
+    finish
+    exit 1
+fi
+
+suite native native_tests
+suite asan sanitized_tests
+if [ -f "$QUILLET_REPO/tests/fuzz/CMakeLists.txt" ]; then
+    suite fuzz fuzz_targets
+fi
+suite product product_check
+
+display_and_wine() { start_display && start_wine; }
+if ! display_and_wine; then
+    failed+=("Xvfb and wineserver")
+    finish
+    exit 1
+fi
+suite win32 win32_tests
+for script in "$QUILLET_REPO"/tests/e2e/*.sh; do
+    [ -e "$script" ] || continue
+    if [ ! -f "$QUILLET_BUILD_ROOT/win32/Quillet.exe" ]; then
+        failed+=("e2e/$(basename "$script" .sh) (no Quillet.exe)")
+        continue
+    fi
+    current_e2e=$script
+    run_current_e2e() { e2e_script "$current_e2e"; }
+    suite "e2e/$(basename "$script" .sh)" run_current_e2e
+done
+
+finish
