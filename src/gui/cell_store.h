@@ -5,6 +5,7 @@
 // Shared by both backends; the Win32 grid is a virtual list view reading from it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -30,8 +31,15 @@ public:
 private:
     int columns_ = 0;
     int rows_ = 0;
-    // Implementation detail of the store; see cell_store.cpp.
-    struct Chunk;
+    // A run of whole rows' cell texts, back to back; see cell_store.cpp.
+    struct Chunk {
+        std::unique_ptr<char[]> bytes;
+        std::size_t capacity = 0;
+        std::size_t used = 0;
+        int firstRow = 0;  // rows firstRow .. (next chunk's firstRow - 1) lie here
+    };
+    std::size_t ChunkIndexOfRow(int row) const;
+    std::uint32_t Offset(std::size_t cell) const;
     std::vector<std::unique_ptr<Chunk>> chunks_;
     std::vector<std::unique_ptr<std::uint32_t[]>> offsetBlocks_;
 };

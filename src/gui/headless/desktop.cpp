@@ -1,0 +1,123 @@
+// Headless status bars, balloon tooltips, the tray, the clipboard and the file dialogs
+// (answered by the test driver instead of a user).
+#include "gui/headless/model.h"
+
+namespace gui {
+
+using namespace headless;
+
+namespace {
+
+StatusField* FieldAt(int window, int field) {
+    Window* w = WindowAt(window);
+    if (w == nullptr || field < 0 || field >= static_cast<int>(w->fields.size())) return nullptr;
+    return &w->fields[field];
+}
+
+constexpr std::size_t kMaxPath = 259;
+
+std::string TakeAnswer(std::deque<std::string>& answers) {
+    if (answers.empty()) return {};  // nobody answers: as if the user cancelled
+    std::string path = std::move(answers.front());
+    answers.pop_front();
+    return path.size() <= kMaxPath ? path : std::string();
+}
+
+}  // namespace
+
+bool CreateStatusBar(int window, const int* rightEdges, int count, int minHeight) {
+    Window* w = WindowAt(window);
+    if (w == nullptr || count <= 0 || rightEdges == nullptr) return false;
+    w->hasStatusBar = true;
+    w->statusMinHeight = minHeight;
+    w->fields.assign(count, StatusField{});
+    for (int i = 0; i < count; ++i) w->fields[i].rightEdge = rightEdges[i];
+    return true;
+}
+
+void SetStatusText(int window, int field, const std::string& text) {
+    if (StatusField* f = FieldAt(window, field)) {
+        f->text = text;
+        f->showsImage = false;
+    }
+}
+
+std::string StatusText(int window, int field) {
+    const StatusField* f = FieldAt(window, field);
+    return f != nullptr ? f->text : std::string();
+}
+
+void SetStatusImage(int window, int field, int image) {
+    StatusField* f = FieldAt(window, field);
+    if (f == nullptr || State().images.count(image) == 0) return;
+    f->showsImage = true;
+    f->image = image;
+}
+
+bool StatusShowsImage(int window, int field) {
+    const StatusField* f = FieldAt(window, field);
+    return f != nullptr && f->showsImage;
+}
+
+void SetStatusBackground(int window, std::uint32_t colour) {
+    Window* w = WindowAt(window);
+    if (w != nullptr && w->hasStatusBar) w->statusBackground = colour;
+}
+
+bool AttachBalloonTip(int window, int gadget, const std::string& text, std::uint32_t,
+                      std::uint32_t, int) {
+    Gadget* g = GadgetAt(gadget);
+    if (g == nullptr || WindowAt(window) == nullptr) return false;
+    g->tip = text;
+    return true;
+}
+
+std::string BalloonTipText(int gadget) {
+    const Gadget* g = GadgetAt(gadget);
+    return g != nullptr ? g->tip : std::string();
+}
+
+bool AddTrayIcon(int window, int icon, int image, const std::string& tooltip) {
+    Model& m = State();
+    if (!m.trayAvailable || WindowAt(window) == nullptr || m.images.count(image) == 0) {
+        return false;
+    }
+    // The shell keeps 63 characters of a tooltip.
+    m.trayIcons[icon] = TrayIcon{window, image, tooltip.substr(0, 63)};
+    return true;
+}
+
+void RemoveTrayIcon(int icon) { State().trayIcons.erase(icon); }
+
+bool TrayIconExists(int icon) { return State().trayIcons.count(icon) != 0; }
+
+std::string TrayTooltip(int icon) {
+    auto it = State().trayIcons.find(icon);
+    return it != State().trayIcons.end() ? it->second.tooltip : std::string();
+}
+
+ClipboardResult SetClipboardText(const std::string& text) {
+    Model& m = State();
+    if (m.clipboardHeld) return ClipboardResult::CannotOpen;
+    try {
+        m.clipboard = text;
+    } catch (const std::bad_alloc&) {
+        m.clipboard.clear();  // emptied before the text could be placed
+        return ClipboardResult::NoMemory;
+    }
+    return ClipboardResult::Placed;
+}
+
+std::string OpenFileDialog(const OpenFileRequest& request) {
+    State().lastOpen = driver::DialogSeen{true, request.title, request.filter, request.startFolder,
+                                          request.fileName};
+    return TakeAnswer(State().openAnswers);
+}
+
+std::string SaveFileDialog(const SaveFileRequest& request) {
+    State().lastSave =
+        driver::DialogSeen{true, request.title, request.filter, std::string(), request.fileName};
+    return TakeAnswer(State().saveAnswers);
+}
+
+}  // namespace gui

@@ -1,0 +1,211 @@
+// The headless test driver. Every user action becomes one pending window message; the
+// program sees its effect only when it next polls (PollEvent handles one message per call),
+// as with a real message queue. A message that finds its target gone, hidden or minimised
+// does nothing, as a user cannot click what is not on the screen.
+#include <algorithm>
+
+#include "gui/driver.h"
+#include "gui/event_queue.h"
+#include "gui/headless/input_messages.h"
+#include "gui/headless/model.h"
+
+namespace gui::driver {
+
+using namespace gui::headless;
+
+namespace {
+
+// The mouse pressed on a gadget: its window comes to the front and a gadget that takes
+// the focus gets it. Null when the user could not reach the gadget.
+Gadget* PressOn(int gadget) {
+    Gadget* g = GadgetAt(gadget);
+    if (g == nullptr || !Reachable(g->window)) return nullptr;
+    ActivateWindow(g->window);
+    if (g->FocusStop()) FocusGadget(gadget);
+    return g;
+}
+
+// A left press and release on an entry of a list box: a selection change reports a click,
+// and so does the release; the queue keeps one of the two when both are alike.
+void ClickListEntry(Gadget& g, int index) {
+    if (index >= 0 && index < static_cast<int>(g.items.size()) && index != g.selected) {
+        g.selected = index;
+        PushGadgetEvent(g, LeftClick);
+    }
+    PushGadgetEvent(g, LeftClick);
+}
+
+void ChooseComboEntry(Gadget& g, int index) {
+    if (index < 0 || index >= static_cast<int>(g.items.size())) return;
+    g.selected = index;
+    if (g.comboStyle == ComboStyle::Editable) g.text = g.items[index];
+    PushGadgetEvent(g, ContentChanged);
+}
+
+void SelectOnly(ListData& list, int row) {
+    for (std::uint8_t& flags : list.rowFlags) flags &= ~kSelected;
+    if (row >= 0 && row < list.store.Rows()) list.rowFlags[row] |= kSelected;
+}
+
+}  // namespace
+
+void Click(int gadget) {
+    QueueInput([gadget] {
+        Gadget* g = PressOn(gadget);
+        if (g != nullptr && g->kind == GadgetKind::Button) PushGadgetEvent(*g, LeftClick);
+    });
+}
+
+void SelectItem(int gadget, int index) {
+    QueueInput([gadget, index] {
+        Gadget* g = PressOn(gadget);
+        if (g == nullptr) return;
+        if (g->kind == GadgetKind::ListBox) ClickListEntry(*g, index);
+        if (g->kind == GadgetKind::Combo) ChooseComboEntry(*g, index);
+    });
+}
+
+void DoubleClickItem(int gadget, int index) {
+    QueueInput([gadget, index] {
+        Gadget* g = PressOn(gadget);
+        if (g == nullptr || g->kind != GadgetKind::ListBox) return;
+        ClickListEntry(*g, index);
+        if (index >= 0 && index < static_cast<int>(g->items.size())) {
+            PushGadgetEvent(*g, LeftDoubleClick);
+        }
+    });
+}
+
+void ChooseEntry(int gadget, int index) {
+    QueueInput([gadget, index] {
+        Gadget* g = PressOn(gadget);
+        if (g != nullptr && g->kind == GadgetKind::Combo) ChooseComboEntry(*g, index);
+    });
+}
+
+void TypeText(int gadget, const std::string& text) {
+    QueueInput([gadget, text] {
+        Gadget* g = PressOn(gadget);
+        if (g == nullptr || g->kind != GadgetKind::Combo || g->comboStyle != ComboStyle::Editable) {
+            return;
+        }
+        g->text = text;
+        g->selected = -1;
+        PushGadgetEvent(*g, ContentChanged);
+    });
+}
+
+void PressKey(int key, int modifiers) {
+    QueueInput([key, modifiers] { ProcessKey(key, modifiers); });
+}
+
+// Selection as a list view makes it: a plain click selects only that row, Ctrl toggles it,
+// Shift selects the range from the anchor (Ctrl+Shift adds that range).
+void ClickGridRow(int gadget, int row, int modifiers) {
+    QueueInput([gadget, row, modifiers] {
+        Gadget* g = PressOn(gadget);
+        if (g == nullptr || !g->list) return;
+        ListData& list = *g->list;
+        const bool valid = row >= 0 && row < list.store.Rows();
+        const bool ctrl = (modifiers & ModControl) != 0;
+        const bool shift = (modifiers & ModShift) != 0;
+        if (!valid) {
+            if (!ctrl && !shift) SelectOnly(list, -1);
+        } else if (shift) {
+            if (list.anchorRow < 0 || list.anchorRow >= list.store.Rows()) list.anchorRow = row;
+            if (!ctrl) SelectOnly(list, -1);
+            for (int r = std::min(row, list.anchorRow); r <= std::max(row, list.anchorRow); ++r) {
+                list.rowFlags[r] |= kSelected;
+            }
+            list.focusedRow = row;
+        } else {
+            if (ctrl) {
+                list.rowFlags[row] ^= kSelected;
+            } else {
+                SelectOnly(list, row);
+            }
+            list.anchorRow = row;
+            list.focusedRow = row;
+        }
+        PushGadgetEvent(*g, LeftClick);
+    });
+}
+
+void ToggleCheck(int gadget, int row) {
+    QueueInput([gadget, row] {
+        Gadget* g = PressOn(gadget);
+        if (g == nullptr || !g->list || !g->list->checkBoxes) return;
+        if (row < 0 || row >= g->list->store.Rows()) return;
+        g->list->rowFlags[row] ^= kChecked;
+        PushGadgetEvent(*g, LeftClick);
+    });
+}
+
+void CloseBox(int window) {
+    QueueInput([window] {
+        const Window* w = WindowAt(window);
+        if (w == nullptr || !w->visible) return;
+        ActivateWindow(window);
+        ProgramEvents().Push(Event{CloseEvent, window, 0, 0});
+    });
+}
+
+// As through the taskbar: a minimised window comes back restored.
+void Activate(int window) {
+    QueueInput([window] {
+        Window* w = WindowAt(window);
+        if (w == nullptr || !w->visible) return;
+        w->minimised = false;
+        ActivateWindow(window);
+    });
+}
+
+void Minimise(int window) {
+    QueueInput([window] {
+        Window* w = WindowAt(window);
+        if (w == nullptr || !w->visible || w->minimised) return;
+        w->minimised = true;
+        PassActivationOn(window);
+    });
+}
+
+// A double-click on the icon is a press, a release and a double-click message: the press
+// reports the single click first.
+void TrayMouse(int icon, int subKind) {
+    QueueInput([icon, subKind] {
+        auto it = State().trayIcons.find(icon);
+        if (it == State().trayIcons.end()) return;
+        const int window = it->second.window;
+        if (subKind == LeftDoubleClick) ProgramEvents().Push(Event{TrayEvent, window, icon, LeftClick});
+        if (subKind == RightDoubleClick) {
+            ProgramEvents().Push(Event{TrayEvent, window, icon, RightClick});
+        }
+        ProgramEvents().Push(Event{TrayEvent, window, icon, subKind});
+    });
+}
+
+void DragSplitter(int gadget, int toPosition) {
+    QueueInput([gadget, toPosition] {
+        Gadget* g = GadgetAt(gadget);
+        if (g == nullptr || !g->splitter || !Reachable(g->window)) return;
+        const int before = g->splitter->position;
+        SetSplitterPosition(gadget, toPosition);
+        if (g->splitter->position != before) PushGadgetEvent(*g, LeftClick);
+    });
+}
+
+void AnswerNextOpenDialog(const std::string& path) { State().openAnswers.push_back(path); }
+void AnswerNextSaveDialog(const std::string& path) { State().saveAnswers.push_back(path); }
+DialogSeen LastOpenDialog() { return State().lastOpen; }
+DialogSeen LastSaveDialog() { return State().lastSave; }
+
+// Another program reads CF_TEXT up to its terminating NUL.
+std::string ClipboardText() {
+    const std::string& text = State().clipboard;
+    return text.substr(0, text.find('\0'));
+}
+
+void SetClipboardFromOutside(const std::string& text) { State().clipboard = text; }
+void HoldClipboard(bool hold) { State().clipboardHeld = hold; }
+
+}  // namespace gui::driver

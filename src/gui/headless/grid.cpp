@@ -1,0 +1,243 @@
+// Headless grid and check-box list: rows in the compact cell store, shown columns mapped
+// onto store columns, selection, focus, check marks and cell colours beside the store, and
+// column fitting with fixed character widths that imitate Arial 10 point at 96 dpi.
+#include <algorithm>
+#include <array>
+
+#include "gui/headless/model.h"
+#include "gui/text_width.h"
+
+namespace gui {
+
+using namespace headless;
+
+namespace {
+
+// Advance widths of Arial in font units (2048 per em) for the printable ASCII bytes.
+constexpr std::array<int, 95> kArialUnits = {
+    569,  569,  727,  1139, 1139, 1821, 1366, 391,  682,  682,  797,  1196, 569,  682,
+    569,  569,  1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 569,  569,
+    1196, 1196, 1196, 1139, 2079, 1366, 1366, 1479, 1479, 1366, 1251, 1593, 1479, 569,
+    1024, 1366, 1139, 1706, 1479, 1593, 1366, 1593, 1479, 1366, 1251, 1479, 1366, 1933,
+    1366, 1366, 1251, 569,  569,  569,  961,  1139, 682,  1139, 1139, 1024, 1139, 1139,
+    569,  1139, 1139, 455,  455,  1024, 455,  1706, 1139, 1139, 1139, 1139, 682,  1024,
+    569,  1139, 1024, 1479, 1024, 1024, 1024, 684,  532,  684,  1196};
+constexpr int kEmPixels = 13;        // 10 point at 96 dpi
+constexpr int kOtherCharUnits = 1139;  // bytes outside printable ASCII: an average letter
+constexpr int kCellPadding = 12;     // the text margins the grid keeps on both sides
+
+const int* ArialNormalWidths() {
+    static const std::array<int, 256> widths = [] {
+        std::array<int, 256> table{};
+        for (int b = 0; b < 256; ++b) {
+            const int units = b >= 32 && b < 127 ? kArialUnits[b - 32] : kOtherCharUnits;
+            table[b] = (units * kEmPixels + 1024) / 2048;
+        }
+        return table;
+    }();
+    return widths.data();
+}
+
+bool ValidColumn(const ListData& list, int column) {
+    return column >= 0 && column < static_cast<int>(list.headers.size());
+}
+
+bool ValidRow(const ListData& list, int row) { return row >= 0 && row < list.store.Rows(); }
+
+// Rows appended from now on carry one store cell per shown column. Existing rows are
+// copied into that layout once, when columns were added or removed since they came.
+bool MatchStoreToColumns(ListData& list) {
+    const int columns = static_cast<int>(list.headers.size());
+    bool identity = list.store.Columns() == columns;
+    for (int c = 0; identity && c < columns; ++c) identity = list.source[c] == c;
+    if (identity) return true;
+    CellStore fresh;
+    fresh.Reset(columns);
+    std::vector<std::string_view> cells(columns);
+    for (int r = 0; r < list.store.Rows(); ++r) {
+        for (int c = 0; c < columns; ++c) {
+            cells[c] = list.source[c] >= 0 ? list.store.Cell(r, list.source[c]) : std::string_view();
+        }
+        if (!fresh.AppendRow(cells.data(), columns)) return false;
+    }
+    list.store = std::move(fresh);
+    for (int c = 0; c < columns; ++c) list.source[c] = c;
+    return true;
+}
+
+std::uint64_t CellKey(int row, int column) {
+    return (static_cast<std::uint64_t>(row) << 32) | static_cast<std::uint32_t>(column);
+}
+
+}  // namespace
+
+void GridRemoveColumn(int gadget, int column) {
+    ListData* list = ListAt(gadget);
+    if (list == nullptr || !ValidColumn(*list, column)) return;
+    list->headers.erase(list->headers.begin() + column);
+    list->widths.erase(list->widths.begin() + column);
+    list->source.erase(list->source.begin() + column);
+}
+
+void GridInsertColumn(int gadget, int column, const std::string& header, int width) {
+    ListData* list = ListAt(gadget);
+    if (list == nullptr || column < 0) return;
+    column = std::min(column, static_cast<int>(list->headers.size()));
+    list->headers.insert(list->headers.begin() + column, header);
+    list->widths.insert(list->widths.begin() + column, width);
+    list->source.insert(list->source.begin() + column, -1);
+}
+
+void GridSetHeader(int gadget, int column, const std::string& header) {
+    ListData* list = ListAt(gadget);
+    if (list != nullptr && ValidColumn(*list, column)) list->headers[column] = header;
+}
+
+std::string GridHeader(int gadget, int column) {
+    const ListData* list = ListAt(gadget);
+    return list != nullptr && ValidColumn(*list, column) ? list->headers[column] : std::string();
+}
+
+int GridColumnCount(int gadget) {
+    const ListData* list = ListAt(gadget);
+    return list != nullptr ? static_cast<int>(list->headers.size()) : 0;
+}
+
+int GridColumnWidth(int gadget, int column) {
+    const ListData* list = ListAt(gadget);
+    return list != nullptr && ValidColumn(*list, column) ? list->widths[column] : 0;
+}
+
+void GridFitColumn(int gadget, int column) {
+    ListData* list = ListAt(gadget);
+    if (list == nullptr || !ValidColumn(*list, column)) return;
+    const int* widths = ArialNormalWidths();
+    int widest = 0;
+    for (int r = 0; r < list->store.Rows(); ++r) {
+        widest = std::max(widest, TextWidth(widths, GridCell(gadget, r, column)));
+    }
+    list->widths[column] = widest + kCellPadding;
+}
+
+void GridClearRows(int gadget) {
+    ListData* list = ListAt(gadget);
+    if (list == nullptr) return;
+    const int columns = static_cast<int>(list->headers.size());
+    list->store.Reset(columns);
+    for (int c = 0; c < columns; ++c) list->source[c] = c;
+    list->rowFlags.clear();
+    list->rowFlags.shrink_to_fit();
+    list->colours.clear();
+    list->focusedRow = -1;
+    list->anchorRow = -1;
+    list->topRow = 0;
+}
+
+bool GridAppendRow(int gadget, const std::string_view* cells, int count) {
+    ListData* list = ListAt(gadget);
+    if (list == nullptr) return false;
+    if (!MatchStoreToColumns(*list)) return false;
+    try {
+        list->rowFlags.push_back(0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (!list->store.AppendRow(cells, count)) {
+        list->rowFlags.pop_back();
+        return false;
+    }
+    return true;
+}
+
+int GridRowCount(int gadget) {
+    const ListData* list = ListAt(gadget);
+    return list != nullptr ? list->store.Rows() : 0;
+}
+
+std::string_view GridCell(int gadget, int row, int column) {
+    const ListData* list = ListAt(gadget);
+    if (list == nullptr || !ValidColumn(*list, column) || list->source[column] < 0) return {};
+    return list->store.Cell(row, list->source[column]);
+}
+
+void GridSetCellColour(int gadget, int row, int column, std::uint32_t colour) {
+    ListData* list = ListAt(gadget);
+    if (list == nullptr || !ValidRow(*list, row) || !ValidColumn(*list, column)) return;
+    list->colours[CellKey(row, column)] = colour;
+}
+
+std::int64_t GridCellColour(int gadget, int row, int column) {
+    const ListData* list = ListAt(gadget);
+    if (list == nullptr) return -1;
+    auto it = list->colours.find(CellKey(row, column));
+    return it == list->colours.end() ? -1 : static_cast<std::int64_t>(it->second);
+}
+
+void GridSetBackground(int gadget, std::uint32_t colour) {
+    if (ListData* list = ListAt(gadget)) list->background = colour;
+}
+
+void GridSetRowSelected(int gadget, int row, bool selected) {
+    ListData* list = ListAt(gadget);
+    if (list == nullptr || !ValidRow(*list, row)) return;
+    if (selected) {
+        list->rowFlags[row] |= kSelected;
+    } else {
+        list->rowFlags[row] &= ~kSelected;
+    }
+}
+
+bool GridRowSelected(int gadget, int row) {
+    const ListData* list = ListAt(gadget);
+    return list != nullptr && ValidRow(*list, row) && (list->rowFlags[row] & kSelected) != 0;
+}
+
+void GridSetRowFocused(int gadget, int row, bool focused) {
+    ListData* list = ListAt(gadget);
+    if (list == nullptr || !ValidRow(*list, row)) return;
+    // One row at most holds the focus.
+    if (focused) {
+        list->focusedRow = row;
+    } else if (list->focusedRow == row) {
+        list->focusedRow = -1;
+    }
+}
+
+bool GridRowFocused(int gadget, int row) {
+    const ListData* list = ListAt(gadget);
+    return list != nullptr && ValidRow(*list, row) && list->focusedRow == row;
+}
+
+void GridEnsureVisible(int gadget, int row) {
+    const Gadget* g = GadgetAt(gadget);
+    if (g == nullptr || !g->list || !ValidRow(*g->list, row)) return;
+    ListData& list = *g->list;
+    const int shown = VisibleRows(*g);
+    if (row < list.topRow) {
+        list.topRow = row;
+    } else if (row >= list.topRow + shown) {
+        list.topRow = row - shown + 1;
+    }
+}
+
+int GridTopRow(int gadget) {
+    const ListData* list = ListAt(gadget);
+    return list != nullptr ? list->topRow : 0;
+}
+
+void GridSetChecked(int gadget, int row, bool checked) {
+    ListData* list = ListAt(gadget);
+    if (list == nullptr || !list->checkBoxes || !ValidRow(*list, row)) return;
+    if (checked) {
+        list->rowFlags[row] |= kChecked;
+    } else {
+        list->rowFlags[row] &= ~kChecked;
+    }
+}
+
+bool GridChecked(int gadget, int row) {
+    const ListData* list = ListAt(gadget);
+    return list != nullptr && ValidRow(*list, row) && (list->rowFlags[row] & kChecked) != 0;
+}
+
+}  // namespace gui

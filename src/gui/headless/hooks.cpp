@@ -1,0 +1,71 @@
+// The headless-only controls and read-backs of headless_hooks.h.
+#include "gui/headless/headless_hooks.h"
+
+#include "gui/headless/model.h"
+
+namespace gui::headless {
+
+void SetTrayAvailable(bool available) { State().trayAvailable = available; }
+
+void FailNextOpenWindow() { State().failNextWindow = true; }
+
+int GadgetFont(int gadget) {
+    const Gadget* g = GadgetAt(gadget);
+    return g != nullptr ? g->font : 0;
+}
+
+std::string FontFace(int font) {
+    auto it = State().fonts.find(font);
+    return it != State().fonts.end() ? it->second.face : std::string();
+}
+
+int FontPoints(int font) {
+    auto it = State().fonts.find(font);
+    return it != State().fonts.end() ? it->second.points : 0;
+}
+
+bool ImageExists(int image) { return State().images.count(image) != 0; }
+
+int TrayIconImage(int icon) {
+    auto it = State().trayIcons.find(icon);
+    return it != State().trayIcons.end() ? it->second.image : -1;
+}
+
+int TrayIconWindow(int icon) {
+    auto it = State().trayIcons.find(icon);
+    return it != State().trayIcons.end() ? it->second.window : 0;
+}
+
+std::uint32_t StatusBackground(int window) {
+    const Window* w = WindowAt(window);
+    return w != nullptr ? w->statusBackground : 0;
+}
+
+int StatusFieldRightEdge(int window, int field) {
+    const Window* w = WindowAt(window);
+    if (w == nullptr || field < 0 || field >= static_cast<int>(w->fields.size())) return 0;
+    return w->fields[field].rightEdge;
+}
+
+int StatusImage(int window, int field) {
+    const Window* w = WindowAt(window);
+    if (w == nullptr || field < 0 || field >= static_cast<int>(w->fields.size())) return -1;
+    return w->fields[field].image;
+}
+
+std::uint32_t GridBackground(int gadget) {
+    const ListData* list = ListAt(gadget);
+    return list != nullptr ? list->background : 0;
+}
+
+bool IsFocusStop(int gadget) {
+    const Gadget* g = GadgetAt(gadget);
+    return g != nullptr && g->FocusStop();
+}
+
+int ComboDroppedHeight(int gadget) {
+    const Gadget* g = GadgetAt(gadget);
+    return g != nullptr ? g->droppedHeight : 0;
+}
+
+}  // namespace gui::headless

@@ -1,0 +1,152 @@
+// Headless input: the window messages the driver queued are taken one per poll and handled
+// as the window system would (the active window's shortcuts first, then Tab, then the
+// focused gadget), producing program events; plus the shortcut registration and the
+// delayed input of the test hooks.
+#include <algorithm>
+
+#include "gui/event_queue.h"
+#include "gui/headless/headless_hooks.h"
+#include "gui/headless/input_messages.h"
+#include "gui/headless/model.h"
+#include "gui/shortcut_table.h"
+
+namespace gui {
+
+using namespace headless;
+
+namespace {
+
+constexpr int kKeyF4 = 115;
+
+// Runs the delayed input that has come due, in the order it was registered.
+void RunDueInput() {
+    Model& m = State();
+    ++m.polls;
+    while (true) {
+        auto due = std::find_if(m.delayedInput.begin(), m.delayedInput.end(),
+                                [&m](const Model::DelayedInput& d) { return d.afterPolls <= m.polls; });
+        if (due == m.delayedInput.end()) return;
+        std::function<void()> action = std::move(due->action);
+        m.delayedInput.erase(due);
+        action();
+    }
+}
+
+void MoveFocus(Window& window, bool backwards) {
+    std::vector<const Gadget*> stops;
+    for (const auto& [number, gadget] : State().gadgets) {
+        if (gadget.window == window.number && gadget.FocusStop()) stops.push_back(&gadget);
+    }
+    if (stops.empty()) return;
+    std::sort(stops.begin(), stops.end(),
+              [](const Gadget* a, const Gadget* b) { return a->sequence < b->sequence; });
+    const int count = static_cast<int>(stops.size());
+    auto at = std::find_if(stops.begin(), stops.end(),
+                           [&window](const Gadget* g) { return g->number == window.focus; });
+    int next;
+    if (at == stops.end()) {
+        next = backwards ? count - 1 : 0;
+    } else {
+        const int index = static_cast<int>(at - stops.begin());
+        next = (index + (backwards ? count - 1 : 1)) % count;
+    }
+    window.focus = stops[next]->number;
+}
+
+// A key the focused gadget handles itself.
+void GadgetKey(Gadget& gadget, int key, int modifiers) {
+    if (modifiers != ModNone) return;
+    switch (gadget.kind) {
+        case GadgetKind::Button:
+            if (key == KeySpace) PushGadgetEvent(gadget, LeftClick);
+            break;
+        case GadgetKind::ListBox:
+            if (key == KeyUp || key == KeyDown) {
+                const int last = static_cast<int>(gadget.items.size()) - 1;
+                if (last < 0) break;
+                int target = gadget.selected < 0 ? 0 : gadget.selected + (key == KeyDown ? 1 : -1);
+                target = std::clamp(target, 0, last);
+                if (target != gadget.selected) {
+                    gadget.selected = target;
+                    PushGadgetEvent(gadget, LeftClick);
+                }
+            }
+            break;
+        case GadgetKind::CheckList:
+            if (key == KeySpace && gadget.list->focusedRow >= 0) {
+                gadget.list->rowFlags[gadget.list->focusedRow] ^= kChecked;
+                PushGadgetEvent(gadget, ContentChanged);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+namespace headless {
+
+void PushGadgetEvent(const Gadget& gadget, int subKind) {
+    ProgramEvents().Push(Event{GadgetEvent, gadget.window, gadget.number, subKind});
+}
+
+bool Reachable(int window) {
+    const Window* w = WindowAt(window);
+    return w != nullptr && w->visible && !w->minimised;
+}
+
+void ProcessKey(int key, int modifiers) {
+    Window* window = WindowAt(State().activeWindow);
+    if (window == nullptr) return;
+    if (const int command = Shortcuts().Lookup(window->number, key, modifiers)) {
+        ProgramEvents().Push(Event{CommandEvent, window->number, command, 0});
+        return;
+    }
+    if (key == KeyTab && (modifiers == ModNone || modifiers == ModShift)) {
+        MoveFocus(*window, modifiers == ModShift);
+        return;
+    }
+    if (key == kKeyF4 && modifiers == ModAlt) {
+        ProgramEvents().Push(Event{CloseEvent, window->number, 0, 0});
+        return;
+    }
+    if (Gadget* focused = GadgetAt(window->focus)) GadgetKey(*focused, key, modifiers);
+}
+
+void QueueInputAfterPolls(int polls, std::function<void()> action) {
+    State().delayedInput.push_back(
+        Model::DelayedInput{State().polls + std::max(polls, 0) + 1, std::move(action)});
+}
+
+int PendingInput() { return static_cast<int>(State().input.size()); }
+
+}  // namespace headless
+
+bool PollEvent(Event& event) {
+    RunDueInput();
+    if (ProgramEvents().Pop(event)) return true;
+    Model& m = State();
+    if (m.input.empty()) return false;
+    std::function<void()> message = std::move(m.input.front());
+    m.input.pop_front();
+    message();
+    if (!ProgramEvents().Pop(event)) event = Event{};
+    return true;
+}
+
+// Without a user there is nothing to wait for: when nothing is pending this answers an
+// event of no interest at once instead of blocking the test for ever.
+Event WaitEvent() {
+    Event event;
+    if (!PollEvent(event)) event = Event{};
+    return event;
+}
+
+bool EventsPending() { return !ProgramEvents().Empty() || !State().input.empty(); }
+
+void AddShortcut(int window, int key, int modifiers, int command) {
+    if (WindowAt(window) != nullptr) Shortcuts().Add(window, key, modifiers, command);
+}
+
+}  // namespace gui

@@ -1,0 +1,159 @@
+// The in-memory world of the headless gadget library: what a user of the real program
+// would see (windows, gadgets, the tray, the clipboard) and the input that has been
+// handed to it but not yet processed. One instance, like the one GUI thread it stands in
+// for.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "gui/cell_store.h"
+#include "gui/driver.h"
+#include "gui/gui.h"
+
+namespace gui::headless {
+
+enum class GadgetKind { Frame, Label, Button, Combo, ListBox, Grid, CheckList, Splitter };
+
+// Rows of a grid or check list. The store holds the texts; a shown column reads the store
+// column it came from (-1: a column inserted since the rows came, with empty cells).
+struct ListData {
+    std::vector<std::string> headers;
+    std::vector<int> widths;
+    std::vector<int> source;
+    CellStore store;
+    std::vector<std::uint8_t> rowFlags;  // kSelected | kChecked
+    int focusedRow = -1;
+    int anchorRow = -1;  // where a Shift+click range starts
+    int topRow = 0;
+    bool checkBoxes = false;
+    std::uint32_t background = 0xFFFFFF;
+    std::unordered_map<std::uint64_t, std::uint32_t> colours;  // row << 32 | column
+};
+constexpr std::uint8_t kSelected = 1;
+constexpr std::uint8_t kChecked = 2;
+
+struct SplitterData {
+    int upper = 0;
+    int lower = 0;
+    int bar = 7;
+    int position = 0;
+};
+
+struct Gadget {
+    int number = 0;
+    int window = 0;
+    long sequence = 0;  // creation order, which is the Tab order
+    GadgetKind kind = GadgetKind::Frame;
+    Rect rect;
+    int font = 0;
+    std::string text;  // label, button, editable combo's edit field
+    Align align = Align::Left;
+    ComboStyle comboStyle = ComboStyle::Editable;
+    int droppedHeight = 0;
+    std::vector<std::string> items;
+    int selected = -1;
+    std::unique_ptr<ListData> list;
+    std::optional<SplitterData> splitter;
+    int splitterParent = 0;
+    std::string tip;
+    bool FocusStop() const {
+        return kind == GadgetKind::Button || kind == GadgetKind::Combo ||
+               kind == GadgetKind::ListBox || kind == GadgetKind::Grid ||
+               kind == GadgetKind::CheckList;
+    }
+};
+
+struct StatusField {
+    int rightEdge = 0;
+    std::string text;
+    bool showsImage = false;
+    int image = -1;
+};
+
+struct Window {
+    int number = 0;
+    std::string title;
+    Rect client;
+    Rect outer;
+    bool visible = false;
+    bool minimised = false;
+    int focus = 0;  // the gadget that gets the keys while the window is active
+    bool hasStatusBar = false;
+    int statusMinHeight = 0;
+    std::uint32_t statusBackground = 0;
+    std::vector<StatusField> fields;
+};
+
+struct Font {
+    std::string face;
+    int points = 0;
+};
+
+struct TrayIcon {
+    int window = 0;
+    int image = 0;
+    std::string tooltip;
+};
+
+struct Model {
+    std::map<int, Window> windows;
+    std::map<int, Gadget> gadgets;  // gadget numbers are unique across windows
+    std::vector<int> zOrder;        // most recently activated window first
+    int activeWindow = 0;
+    long nextSequence = 0;
+    std::map<int, Font> fonts;
+    std::map<int, int> images;  // image number -> its icon's width
+    std::map<int, TrayIcon> trayIcons;
+    bool trayAvailable = true;
+    bool failNextWindow = false;
+
+    // Input handed over by the driver, processed one message per poll.
+    std::deque<std::function<void()>> input;
+    struct DelayedInput {
+        long afterPolls;
+        std::function<void()> action;
+    };
+    std::vector<DelayedInput> delayedInput;
+    long polls = 0;
+
+    std::string clipboard;
+    bool clipboardHeld = false;
+    std::deque<std::string> openAnswers, saveAnswers;
+    driver::DialogSeen lastOpen, lastSave;
+};
+
+Model& State();
+
+Window* WindowAt(int window);
+Gadget* GadgetAt(int gadget);
+// The grid or check list data of a gadget, or null.
+ListData* ListAt(int gadget);
+
+// Destroys the gadget (and nothing else), taking the focus from it.
+void DestroyGadget(int gadget);
+// Destroys the window, its gadgets, its shortcut table, its queued events and its tray
+// icons; the next window in the activation order becomes active.
+void DestroyWindow(int window);
+// Makes the window the active one (front of the activation order).
+void ActivateWindow(int window);
+// The active window lost its place (hidden, minimised or gone): the most recently
+// activated other window that is visible and not minimised takes over, else none.
+void PassActivationOn(int window);
+// Gives the keyboard focus to the gadget; its window becomes active.
+void FocusGadget(int gadget);
+
+// Puts one window message at the end of the pending input.
+void QueueInput(std::function<void()> message);
+
+// Rows the grid shows at once (for scrolling).
+int VisibleRows(const Gadget& gadget);
+
+}  // namespace gui::headless
