@@ -1,0 +1,122 @@
+// The settings file on disk: every ReadSetting and WriteSetting runs one whole cycle of
+// opening the file, parsing it, reading or changing one value and closing it, which
+// rewrites the whole file after a change. Nothing is cached and nothing is reported.
+#include "settings/settings_file.h"
+
+#include <exception>
+#include <utility>
+
+#include "app/app_state.h"
+#include "settings/settings_document.h"
+#include "sys/sys.h"
+
+namespace {
+
+enum class Access {
+    ReadWrite,
+    ReadOnly,
+    Absent,
+    // The file exists but its content could not be had (a read failed or memory ran
+    // out): its reads give the default and its writes are dropped, so that the file is
+    // never replaced by a document that lacks its content.
+    Unreadable,
+};
+
+struct OpenSettingsFile {
+    std::string path;
+    Access access = Access::Absent;
+    sys::File file;
+    SettingsDocument document;
+};
+
+// Reads the whole file in one read; false when it cannot be had in full.
+bool ReadWholeFile(sys::File& file, std::string& content) {
+    std::int64_t size = file.Size();
+    if (size < 0 || static_cast<std::uint64_t>(size) > content.max_size()) return false;
+    content.resize(static_cast<std::size_t>(size));
+    return file.Read(content.data(), content.size()) == size;
+}
+
+// Opens an existing file read-write, else read-only (with read sharing, then with read and
+// write sharing, for a file another program is writing), and parses it.
+OpenSettingsFile OpenSettings(const std::string& path) {
+    OpenSettingsFile settings;
+    settings.path = path;
+    settings.file = sys::File::OpenReadWriteShareRead(path);
+    settings.access = Access::ReadWrite;
+    if (!settings.file.IsOpen()) {
+        settings.file = sys::File::OpenReadShareRead(path);
+        settings.access = Access::ReadOnly;
+    }
+    if (!settings.file.IsOpen()) settings.file = sys::File::OpenReadShareReadWrite(path);
+    if (!settings.file.IsOpen()) {
+        settings.access = Access::Absent;
+        return settings;
+    }
+    try {
+        std::string content;
+        if (ReadWholeFile(settings.file, content)) {
+            settings.document = SettingsDocument(content);
+            return settings;
+        }
+    } catch (const std::exception&) {
+        // Out of memory for the content or its lines: handled as an unreadable file.
+    }
+    settings.document = SettingsDocument();
+    settings.access = Access::Unreadable;
+    settings.file.Close();
+    return settings;
+}
+
+// Opens the file for the rewrite of a document that was not read from an open writable
+// file. A file that could not be opened at all is created when missing; if it turns out to
+// exist with content (it was held by another program), that content was never read and
+// the rewrite is given up.
+sys::File OpenForRewrite(const OpenSettingsFile& settings) {
+    sys::File file = sys::File::OpenAlwaysReadWrite(settings.path);
+    if (settings.access == Access::Absent && file.IsOpen() && file.Size() != 0) file.Close();
+    return file;
+}
+
+// Writes a modified document back (the whole text from the first byte, then the file is
+// cut there) and releases the file. The text is built before the file is touched, so that
+// a lack of memory leaves the file as it was.
+void CloseSettings(OpenSettingsFile& settings) {
+    if (settings.document.Modified() && settings.access != Access::Unreadable) {
+        std::string text = settings.document.Serialise();
+        if (settings.access != Access::ReadWrite) {
+            settings.file.Close();
+            settings.file = OpenForRewrite(settings);
+        }
+        if (settings.file.IsOpen() && settings.file.SeekToStart() &&
+            settings.file.Write(text.data(), text.size())) {
+            settings.file.TruncateHere();
+        }
+    }
+    settings.file.Close();
+}
+
+}  // namespace
+
+std::string ReadSetting(const std::string& group, const std::string& key) {
+    try {
+        OpenSettingsFile settings = OpenSettings(AppState.SettingsPath);
+        settings.document.SelectGroup(group);
+        std::string value = settings.document.GetValue(key, "");
+        CloseSettings(settings);
+        return value;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void WriteSetting(const std::string& group, const std::string& key, const std::string& value) {
+    try {
+        OpenSettingsFile settings = OpenSettings(AppState.SettingsPath);
+        settings.document.SelectGroup(group);
+        settings.document.SetValue(key, value);
+        CloseSettings(settings);
+    } catch (const std::exception&) {
+        // Out of memory: the file keeps what it held (its handle closes with `settings`).
+    }
+}

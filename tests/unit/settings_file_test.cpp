@@ -1,0 +1,142 @@
+// ReadSetting and WriteSetting against real files in a temporary folder: creation, whole
+// rewrites, the byte-order mark, and the files that must keep their content (write-protected,
+// unreadable for lack of memory, in a missing folder).
+#include "settings/settings_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/app_state.h"
+#include "../support/temp_dir.h"
+
+namespace {
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousPath_ = AppState.SettingsPath;
+        AppState.SettingsPath = path_;
+    }
+    void TearDown() override {
+        if (immutable_) std::system(("chattr -i '" + path_ + "'").c_str());
+        AppState.SettingsPath = previousPath_;
+    }
+
+    std::string Bytes() const { return ReadFileBytes(path_); }
+
+    TempDir dir_;
+    const std::string path_ = dir_.File("Quillet.ini");
+    bool immutable_ = false;
+
+private:
+    std::string previousPath_;
+};
+
+TEST_F(SettingsFile, MissingFileReadsEmptyAndIsNotCreatedByReads) {
+    EXPECT_EQ(ReadSetting("Last Dir", "Last Database Dir"), "");
+    EXPECT_FALSE(std::filesystem::exists(path_));
+}
+
+TEST_F(SettingsFile, FirstWritesCreateTheFile) {
+    WriteSetting("Last Dir", "Last Database Dir", "");
+    EXPECT_EQ(Bytes(), "[Last Dir]\r\nLast Database Dir = \r\n");
+    WriteSetting("Queries", "Query 0", "SELECT 1");
+    EXPECT_EQ(Bytes(),
+              "[Last Dir]\r\nLast Database Dir = \r\n[Queries]\r\nQuery 0 = SELECT 1\r\n");
+    EXPECT_EQ(ReadSetting("queries", "QUERY 0"), "SELECT 1");
+}
+
+TEST_F(SettingsFile, WriteRewritesWholeFileAndCutsIt) {
+    WriteFileBytes(path_, "  [G]\r\n\r\n;note\nk   =   a long value that goes away   \r\n\r\n\r\n");
+    WriteSetting("g", "K", "v");
+    EXPECT_EQ(Bytes(), "[G]\r\n; note\r\nK = v\r\n");
+}
+
+TEST_F(SettingsFile, ReadLeavesTheBytesAlone) {
+    const std::string file = "\r\n  [G]\nk=  x  \n\n";
+    WriteFileBytes(path_, file);
+    EXPECT_EQ(ReadSetting("G", "k"), "x");
+    EXPECT_EQ(Bytes(), file);
+}
+
+TEST_F(SettingsFile, ByteOrderMarkKeptAndNeverAdded) {
+    WriteFileBytes(path_, "\xEF\xBB\xBF[G]\nk=caf\xC3\xA9\n");
+    EXPECT_EQ(ReadSetting("G", "k"), "caf\xE9");
+    WriteSetting("G", "k", "\xE9t\xE9");
+    EXPECT_EQ(Bytes(), "\xEF\xBB\xBF\r\n[G]\r\nk = \xC3\xA9t\xC3\xA9\r\n");
+
+    WriteFileBytes(path_, "[G]\nk=1\n");
+    WriteSetting("G", "k", "\xE9");
+    EXPECT_EQ(Bytes(), "[G]\r\nk = \xE9\r\n");
+}
+
+TEST_F(SettingsFile, MissingFolderLosesTheWriteSilently) {
+    AppState.SettingsPath = dir_.File("no such folder/Quillet.ini");
+    WriteSetting("G", "k", "v");
+    EXPECT_EQ(ReadSetting("G", "k"), "");
+    EXPECT_FALSE(std::filesystem::exists(dir_.File("no such folder")));
+}
+
+// Write protection that holds even for root: the immutable attribute of ext2/3/4, which
+// refuses opening for writing but allows reading.
+TEST_F(SettingsFile, WriteProtectedFileKeepsItsContentAndStillReads) {
+    const std::string file = "[G]\r\nk = old\r\n";
+    WriteFileBytes(path_, file);
+    immutable_ = std::system(("chattr +i '" + path_ + "' 2>/dev/null").c_str()) == 0;
+    if (!immutable_) GTEST_SKIP() << "no immutable attribute on this file system";
+    WriteSetting("G", "k", "new");
+    EXPECT_EQ(ReadSetting("G", "k"), "old");
+    EXPECT_EQ(Bytes(), file);
+}
+
+// A file whose content cannot be had must not be replaced by a document built without it.
+// Modelled with real memory exhaustion: the child process limits its address space and then
+// meets a settings file larger than that (sparse, so it costs no disk), which it opens
+// read-write but cannot read into memory. The address-space limit does not work under
+// AddressSanitizer, which reserves its shadow memory up front.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUILLET_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLET_UNDER_ASAN 1
+#endif
+#endif
+
+TEST_F(SettingsFile, UnreadableFileKeepsItsContent) {
+#ifdef QUILLET_UNDER_ASAN
+    GTEST_SKIP() << "address-space limits do not mix with AddressSanitizer";
+#else
+    const std::string head = "[Keep]\r\nk = v\r\n";
+    constexpr off_t kFileSize = off_t{1} << 30;
+    WriteFileBytes(path_, head);
+    std::filesystem::resize_file(path_, kFileSize);
+
+    EXPECT_EXIT(
+        {
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            std::ifstream status("/proc/self/statm");
+            long pages = 0;
+            status >> pages;
+            limit.rlim_cur = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (64 << 20);
+            setrlimit(RLIMIT_AS, &limit);
+            WriteSetting("G", "k", "x");
+            std::exit(ReadSetting("Keep", "k").empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    EXPECT_EQ(std::filesystem::file_size(path_), static_cast<std::uintmax_t>(kFileSize));
+    std::ifstream in(path_, std::ios::binary);
+    std::string start(head.size(), '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    EXPECT_EQ(start, head);
+#endif
+}
+
+}  // namespace
