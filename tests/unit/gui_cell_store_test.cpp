@@ -1,0 +1,142 @@
+// The compact cell store: texts come back byte for byte (line feeds, empty cells, cells
+// larger than a chunk, rows across chunk boundaries), short and long rows are fitted to
+// the columns, and the memory held stays within the budget of the million-row fill.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/cell_store.h"
+
+namespace {
+
+bool Append(gui::CellStore& store, const std::vector<std::string>& cells) {
+    std::vector<std::string_view> views(cells.begin(), cells.end());
+    return store.AppendRow(views.data(), static_cast<int>(views.size()));
+}
+
+// A cell text that differs by row and column and has a length varying with both.
+std::string MakeCell(int row, int column) {
+    std::string text = std::to_string(row) + ":" + std::to_string(column);
+    text.append(static_cast<std::size_t>((row * 7 + column * 13) % 23), static_cast<char>('a' + column));
+    return text;
+}
+
+TEST(CellStore, KeepsLineFeedsEmptyCellsAndHighBytesWhole) {
+    gui::CellStore store;
+    store.Reset(4);
+    const std::vector<std::string> row = {"two\nlines", "", "\xB0\xFF\x01", "tail\n"};
+    ASSERT_TRUE(Append(store, row));
+    ASSERT_TRUE(Append(store, {"", "", "", ""}));
+    ASSERT_TRUE(Append(store, {"x", "", "", "y"}));
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(store.Cell(0, c), row[c]) << c;
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(store.Cell(1, c), "") << c;
+    EXPECT_EQ(store.Cell(2, 0), "x");
+    EXPECT_EQ(store.Cell(2, 1), "");
+    EXPECT_EQ(store.Cell(2, 3), "y");
+    EXPECT_EQ(store.Rows(), 3);
+}
+
+TEST(CellStore, FewerCellsAreEmptyAndExtraCellsAreDropped) {
+    gui::CellStore store;
+    store.Reset(3);
+    ASSERT_TRUE(Append(store, {"a"}));
+    ASSERT_TRUE(Append(store, {"b", "c", "d", "e", "f"}));
+    ASSERT_TRUE(Append(store, {}));
+    EXPECT_EQ(store.Cell(0, 0), "a");
+    EXPECT_EQ(store.Cell(0, 1), "");
+    EXPECT_EQ(store.Cell(0, 2), "");
+    EXPECT_EQ(store.Cell(1, 2), "d");
+    EXPECT_EQ(store.Cell(1, 3), "");  // no such column
+    EXPECT_EQ(store.Cell(2, 0), "");
+    EXPECT_EQ(store.Rows(), 3);
+}
+
+TEST(CellStore, OutOfRangeReadsAsEmpty) {
+    gui::CellStore store;
+    store.Reset(2);
+    ASSERT_TRUE(Append(store, {"a", "b"}));
+    EXPECT_EQ(store.Cell(-1, 0), "");
+    EXPECT_EQ(store.Cell(1, 0), "");
+    EXPECT_EQ(store.Cell(0, -1), "");
+    EXPECT_EQ(store.Cell(0, 2), "");
+}
+
+TEST(CellStore, CellsLargerThanAChunkSitBetweenOrdinaryRows) {
+    gui::CellStore store;
+    store.Reset(2);
+    const std::string huge(3 * 1024 * 1024 + 17, 'h');
+    const std::string big(1024 * 1024, 'b');  // exactly a chunk
+    ASSERT_TRUE(Append(store, {"before", "x"}));
+    ASSERT_TRUE(Append(store, {huge, "after huge"}));
+    ASSERT_TRUE(Append(store, {"next", big}));
+    ASSERT_TRUE(Append(store, {"last", ""}));
+    EXPECT_EQ(store.Cell(0, 0), "before");
+    EXPECT_EQ(store.Cell(0, 1), "x");
+    EXPECT_EQ(store.Cell(1, 0), huge);
+    EXPECT_EQ(store.Cell(1, 1), "after huge");
+    EXPECT_EQ(store.Cell(2, 0), "next");
+    EXPECT_EQ(store.Cell(2, 1), big);
+    EXPECT_EQ(store.Cell(3, 0), "last");
+    EXPECT_EQ(store.Cell(3, 1), "");
+}
+
+TEST(CellStore, ManyRowsAcrossChunkAndOffsetBlockBoundaries) {
+    gui::CellStore store;
+    constexpr int kColumns = 5;
+    constexpr int kRows = 120000;  // several MiB of text, more than 2^18 offsets
+    store.Reset(kColumns);
+    std::vector<std::string> row(kColumns);
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) row[c] = MakeCell(r, c);
+        ASSERT_TRUE(Append(store, row));
+    }
+    ASSERT_EQ(store.Rows(), kRows);
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            ASSERT_EQ(store.Cell(r, c), MakeCell(r, c)) << r << "," << c;
+        }
+    }
+}
+
+TEST(CellStore, ResetAndClearForgetTheRows) {
+    gui::CellStore store;
+    store.Reset(2);
+    ASSERT_TRUE(Append(store, {"a", "b"}));
+    store.Clear();
+    EXPECT_EQ(store.Rows(), 0);
+    EXPECT_EQ(store.Columns(), 2);
+    EXPECT_EQ(store.Cell(0, 0), "");
+    EXPECT_EQ(store.BytesHeld(), 0u);
+    store.Reset(3);
+    ASSERT_TRUE(Append(store, {"x", "y", "z"}));
+    EXPECT_EQ(store.Columns(), 3);
+    EXPECT_EQ(store.Cell(0, 2), "z");
+}
+
+TEST(CellStore, ZeroColumnsCountsRowsWithoutCells) {
+    gui::CellStore store;
+    store.Reset(0);
+    ASSERT_TRUE(Append(store, {"ignored"}));
+    EXPECT_EQ(store.Rows(), 1);
+    EXPECT_EQ(store.Cell(0, 0), "");
+}
+
+// The fill of the benchmark: 8 cells and about 60 bytes of text per row must cost at most
+// 100 bytes per row, everything included.
+TEST(CellStore, BytesHeldPerRowStayWithinBudget) {
+    gui::CellStore store;
+    store.Reset(8);
+    const std::vector<std::string> row = {"1234567", "Some name", "2024-01-31", "42.5",
+                                          "x",       "another text", "abc", "0123456789"};
+    std::size_t text = 0;
+    for (const auto& cell : row) text += cell.size();
+    ASSERT_GE(text, 55u);
+    constexpr int kRows = 300000;
+    for (int r = 0; r < kRows; ++r) ASSERT_TRUE(Append(store, row));
+    const double perRow = static_cast<double>(store.BytesHeld()) / kRows;
+    EXPECT_LE(perRow, 100.0);
+    EXPECT_GE(perRow, static_cast<double>(text + 8 * 4));  // cannot hold less than the data
+}
+
+}  // namespace
