@@ -1,0 +1,132 @@
+// The dispatch of the shell's own events: the three ways to quit, the exactness of the
+// shortcut modifiers, and the help window with its three ways to close.
+#include <functional>
+#include <string>
+
+#include "../support/program_fixture.h"
+
+namespace {
+
+using gui::driver::Click;
+using gui::driver::CloseBox;
+using gui::driver::PressKey;
+
+struct QuitCase {
+    const char* name;
+    std::function<void()> input;
+    bool quits;
+};
+
+class QuitTest : public ProgramTest, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitTest, EndsTheLoopOnlyForTheQuitActions) {
+    Start();
+    GetParam().input();
+    Idle();
+    EXPECT_EQ(AppState.QuitRequested, GetParam().quits ? 1 : 0);
+    EXPECT_TRUE(gui::WindowExists(MainWindow));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, QuitTest,
+    ::testing::Values(
+        QuitCase{"ExitButton", [] { Click(ExitButton); }, true},
+        QuitCase{"CloseBox", [] { CloseBox(MainWindow); }, true},
+        QuitCase{"AltX", [] { PressKey('X', gui::ModAlt); }, true},
+        QuitCase{"PlainX", [] { PressKey('X', gui::ModNone); }, false},
+        QuitCase{"AltShiftX", [] { PressKey('X', gui::ModAlt | gui::ModShift); }, false},
+        QuitCase{"CtrlAltX", [] { PressKey('X', gui::ModAlt | gui::ModControl); }, false},
+        QuitCase{"CtrlX", [] { PressKey('X', gui::ModControl); }, false},
+        QuitCase{"EscapeInMainWindow", [] { PressKey(gui::KeyEscape, gui::ModNone); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class DispatchTest : public ProgramTest {
+  protected:
+    void OpenHelp() {
+        Click(HelpButton);
+        Idle();
+        ASSERT_TRUE(gui::WindowExists(HelpWindow));
+    }
+};
+
+TEST_F(DispatchTest, QuittingEndsTheProgramThroughTheNormalShutdown) {
+    Start();
+    Click(ExitButton);
+    RunEventLoop();  // returns at once: QuitRequested is set by the click
+    EXPECT_EQ(AppState.QuitRequested, 1);
+    Stop();
+    EXPECT_FALSE(gui::WindowExists(MainWindow));
+}
+
+TEST_F(DispatchTest, InputAfterQuitIsNotHandled) {
+    Start();
+    Click(ExitButton);
+    Click(HelpButton);
+    Idle();
+    EXPECT_EQ(AppState.QuitRequested, 1);
+    EXPECT_FALSE(gui::WindowExists(HelpWindow));
+}
+
+TEST_F(DispatchTest, HelpButtonOpensTheHelpWindowInFront) {
+    Start();
+    OpenHelp();
+    EXPECT_EQ(gui::ActiveWindow(), HelpWindow);
+    EXPECT_TRUE(gui::IsWindowVisible(HelpWindow));
+    const std::string help = gui::GadgetText(HelpText);
+    for (const char* shortcut :
+         {"Return", "Ctrl+O", "Ctrl+F", "Ctrl+C", "Ctrl+T", "Ctrl+U", "Alt+X", "Escape"})
+        EXPECT_NE(help.find(shortcut), std::string::npos) << shortcut;
+    EXPECT_TRUE(gui::WindowExists(MainWindow));
+    EXPECT_EQ(AppState.QuitRequested, 0);
+}
+
+TEST_F(DispatchTest, PressingHelpAgainKeepsOneHelpWindow) {
+    Start();
+    OpenHelp();
+    gui::driver::Activate(MainWindow);
+    Click(HelpButton);
+    Idle();
+    EXPECT_TRUE(gui::WindowExists(HelpWindow));
+    EXPECT_EQ(gui::ActiveWindow(), HelpWindow);
+    PressKey(gui::KeyEscape, gui::ModNone);
+    Idle();
+    EXPECT_FALSE(gui::WindowExists(HelpWindow));
+}
+
+TEST_F(DispatchTest, AltXDoesNotQuitWhileTheHelpWindowIsActive) {
+    Start();
+    OpenHelp();
+    PressKey('X', gui::ModAlt);
+    Idle();
+    EXPECT_EQ(AppState.QuitRequested, 0);
+    gui::driver::Activate(MainWindow);
+    PressKey('X', gui::ModAlt);
+    Idle();
+    EXPECT_EQ(AppState.QuitRequested, 1);
+}
+
+struct CloseHelpCase {
+    const char* name;
+    std::function<void()> input;
+};
+
+class CloseHelpTest : public DispatchTest, public ::testing::WithParamInterface<CloseHelpCase> {};
+
+TEST_P(CloseHelpTest, ClosesOnlyTheHelpWindow) {
+    Start();
+    OpenHelp();
+    GetParam().input();
+    Idle();
+    EXPECT_FALSE(gui::WindowExists(HelpWindow));
+    EXPECT_TRUE(gui::WindowExists(MainWindow));
+    EXPECT_EQ(AppState.QuitRequested, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CloseHelpTest,
+    ::testing::Values(CloseHelpCase{"Escape", [] { PressKey(gui::KeyEscape, gui::ModNone); }},
+                      CloseHelpCase{"CloseBox", [] { CloseBox(HelpWindow); }},
+                      CloseHelpCase{"CloseButton", [] { Click(CloseHelpButton); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The event loop on the headless gadget library alone: what pumping drops and what it
+// still lets the window system do, the tray check's place in the loop, a tray that refuses
+// the icon, and a main window that cannot be created.
+#include <gtest/gtest.h>
+
+#include "../support/program_fixture.h"
+#include "app/event_loop.h"
+#include "gui/headless/headless_hooks.h"
+
+namespace {
+
+using gui::driver::Click;
+
+class EventLoopTest : public ProgramTest {};
+
+TEST_F(EventLoopTest, PumpingDropsClicksShortcutsAndCloseBoxes) {
+    Start();
+    Click(ExitButton);
+    gui::driver::PressKey('X', gui::ModAlt);
+    gui::driver::CloseBox(MainWindow);
+    Click(HelpButton);
+    PumpEventsNow();
+    EXPECT_EQ(gui::headless::PendingInput(), 0);
+    Idle();
+    EXPECT_EQ(AppState.QuitRequested, 0);
+    EXPECT_FALSE(gui::WindowExists(HelpWindow));
+    // Input given after the pump is handled as usual.
+    Click(ExitButton);
+    Idle();
+    EXPECT_EQ(AppState.QuitRequested, 1);
+}
+
+// A pump that skipped its look because the last one was moments ago leaves a debt; the end
+// of the action pays it, so the click is dropped all the same, never deferred.
+TEST_F(EventLoopTest, InputDuringAnActionIsDroppedEvenWhenThePumpSkippedItsLook) {
+    Start();
+    PumpEventsNow();
+    Click(ExitButton);
+    PumpEvents();
+    DropEventsOwedByPump();
+    Idle();
+    EXPECT_EQ(AppState.QuitRequested, 0);
+}
+
+TEST_F(EventLoopTest, PumpingStillLetsTheWindowSystemMoveTheSplitter) {
+    Start();
+    gui::driver::DragSplitter(SchemaSplitter, 50);
+    PumpEventsNow();
+    EXPECT_EQ(gui::SplitterPosition(SchemaSplitter), 50);
+    EXPECT_EQ(gui::GadgetRect(TableList).height, 50);
+}
+
+TEST_F(EventLoopTest, WindowMinimisedWhilePumpingGoesToTheTrayOnlyWhenTheLoopWaitsAgain) {
+    Start();
+    gui::driver::Minimise(MainWindow);
+    PumpEventsNow();
+    EXPECT_TRUE(gui::IsWindowMinimised(MainWindow));
+    EXPECT_EQ(AppState.TrayActive, 0);
+    EXPECT_FALSE(gui::TrayIconExists(TrayIconId));
+    Idle();
+    EXPECT_EQ(AppState.TrayActive, 1);
+    EXPECT_FALSE(gui::IsWindowVisible(MainWindow));
+}
+
+TEST_F(EventLoopTest, TrayDoubleClickDuringAPumpIsDropped) {
+    Start();
+    gui::driver::Minimise(MainWindow);
+    Idle();
+    ASSERT_EQ(AppState.TrayActive, 1);
+    gui::driver::TrayMouse(TrayIconId, gui::LeftDoubleClick);
+    PumpEventsNow();
+    Idle();
+    EXPECT_EQ(AppState.TrayActive, 1);
+    EXPECT_FALSE(gui::IsWindowVisible(MainWindow));
+}
+
+// Without an icon nothing could bring a hidden window back: it stays in view, and the loop
+// does not try again until the user minimises it again.
+TEST_F(EventLoopTest, RefusedTrayIconLeavesTheWindowRestoredAndTheLoopIdle) {
+    Start();
+    gui::headless::SetTrayAvailable(false);
+    gui::driver::Minimise(MainWindow);
+    Idle();
+    EXPECT_EQ(AppState.TrayActive, 0);
+    EXPECT_TRUE(gui::IsWindowVisible(MainWindow));
+    EXPECT_FALSE(gui::IsWindowMinimised(MainWindow));
+    EXPECT_FALSE(gui::TrayIconExists(TrayIconId));
+    EXPECT_FALSE(gui::EventsPending());
+    gui::headless::SetTrayAvailable(true);
+    gui::driver::Minimise(MainWindow);
+    Idle();
+    EXPECT_EQ(AppState.TrayActive, 1);
+    EXPECT_TRUE(gui::TrayIconExists(TrayIconId));
+}
+
+TEST_F(EventLoopTest, StartUpChecksTheTrayIconImageAndOwner) {
+    Start();
+    gui::driver::Minimise(MainWindow);
+    Idle();
+    EXPECT_EQ(gui::headless::TrayIconImage(TrayIconId), TrayImage);
+    EXPECT_EQ(gui::headless::TrayIconWindow(TrayIconId), MainWindow);
+}
+
+class FailedStartTest : public ProgramTest {};
+
+TEST_F(FailedStartTest, MainWindowThatCannotBeCreatedEndsTheProgramWithoutTouchingSettings) {
+    const std::string ini = "[Last Dir]\r\nLast Database Dir = C:\\data\\\r\n";
+    WriteFileBytes(dir_.File("Quillet.ini"), ini);
+    gui::headless::FailNextOpenWindow();
+    EXPECT_FALSE(StartUp());
+    EXPECT_TRUE(AppState.LastDatabaseDir.empty());
+    ShutDown();
+    EXPECT_EQ(ReadFileBytes(dir_.File("Quillet.ini")), ini);
+    EXPECT_FALSE(gui::WindowExists(MainWindow));
+}
+
+}  // namespace

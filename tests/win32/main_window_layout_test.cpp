@@ -1,0 +1,204 @@
+// MainWindow as the system sees it: window style and size, the controls that realise the
+// gadgets with their styles, and their fonts.
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../support/program_fixture.h"
+#include "main_window_probe.h"
+
+namespace {
+
+class MainWindowLayoutTest : public ProgramTest {};
+
+TEST_F(MainWindowLayoutTest, FixedSizeWindowWithCaptionSystemMenuAndMinimiseBox) {
+    Start();
+    HWND main = MainHwnd();
+    RECT client{};
+    GetClientRect(main, &client);
+    EXPECT_EQ(client.right - client.left, 905);
+    EXPECT_EQ(client.bottom - client.top, 602);
+    const LONG_PTR style = Style(main);
+    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_EQ(GetMenu(main), nullptr);
+    // The system adds the window edge to every captioned window; nothing else is asked for.
+    EXPECT_EQ(ExStyle(main) & ~static_cast<LONG_PTR>(WS_EX_WINDOWEDGE), 0);
+    EXPECT_TRUE(GetClassLongPtrA(main, GCL_STYLE) & CS_DBLCLKS);
+    EXPECT_EQ(GetClassLongPtrA(main, GCLP_HICON), 0);
+}
+
+TEST_F(MainWindowLayoutTest, WindowIsCentredOnTheScreen) {
+    Start();
+    RECT outer{};
+    GetWindowRect(MainHwnd(), &outer);
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    EXPECT_NEAR(outer.left, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, 1);
+    EXPECT_NEAR(outer.top, (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 1);
+}
+
+struct ControlCase {
+    const char* name;
+    int gadget;
+    const char* className;
+    LONG_PTR styleSet;    // all of these bits
+    LONG_PTR styleClear;  // none of these
+    LONG_PTR exStyleSet;
+    gui::Rect rect;
+};
+
+class MainWindowControlTest : public ProgramTest,
+                              public ::testing::WithParamInterface<ControlCase> {};
+
+TEST_P(MainWindowControlTest, IsTheRightControlInTheRightPlace) {
+    Start();
+    const ControlCase& c = GetParam();
+    HWND hwnd = GadgetHwnd(c.gadget);
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_STRCASEEQ(ClassOf(hwnd).c_str(), c.className);
+    EXPECT_EQ(Style(hwnd) & c.styleSet, c.styleSet);
+    EXPECT_EQ(Style(hwnd) & c.styleClear, 0);
+    EXPECT_EQ(ExStyle(hwnd) & c.exStyleSet, c.exStyleSet);
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+    EXPECT_EQ(ClientRectOf(hwnd), c.rect);
+}
+
+constexpr LONG_PTR Frame = BS_GROUPBOX | WS_GROUP;
+constexpr LONG_PTR Button = BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP;
+constexpr LONG_PTR List =
+    WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_TABSTOP;
+constexpr LONG_PTR ListNot = LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL;
+
+INSTANTIATE_TEST_SUITE_P(
+    Gadgets, MainWindowControlTest,
+    ::testing::Values(
+        ControlCase{"ResultFrame", ResultFrame, "Button", Frame, 0, 0, {5, 0, 710, 530}},
+        ControlCase{"ResultList",
+                    ResultList,
+                    "SysListView32",
+                    LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | WS_TABSTOP,
+                    LVS_SINGLESEL,
+                    WS_EX_CLIENTEDGE,
+                    {10, 10, 700, 515}},
+        ControlCase{"QueryFrame", QueryFrame, "Button", Frame, 0, 0, {5, 530, 710, 45}},
+        ControlCase{"QueryLabel",
+                    QueryLabel,
+                    "Static",
+                    SS_RIGHT | WS_GROUP,
+                    WS_BORDER,
+                    0,
+                    {10, 550, 50, 17}},
+        ControlCase{"QueryCombo",
+                    QueryCombo,
+                    "ComboBox",
+                    CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_BORDER,
+                    CBS_SORT,
+                    0,
+                    {60, 545, 650, 25}},
+        ControlCase{"SideFrame", SideFrame, "Button", Frame, 0, 0, {720, 0, 180, 530}},
+        ControlCase{"OpenButton", OpenButton, "Button", Button, 0, 0, {725, 15, 170, 20}},
+        ControlCase{"TablesLabel",
+                    TablesLabel,
+                    "Static",
+                    SS_CENTER | WS_GROUP,
+                    WS_BORDER,
+                    0,
+                    {725, 40, 170, 15}},
+        ControlCase{"TableList",
+                    TableList,
+                    "ListBox",
+                    List,
+                    ListNot,
+                    WS_EX_CLIENTEDGE,
+                    {725, 60, 170, 100}},
+        ControlCase{"ColumnList",
+                    ColumnList,
+                    "ListBox",
+                    List,
+                    ListNot,
+                    WS_EX_CLIENTEDGE,
+                    {725, 167, 170, 319}},
+        ControlCase{"ColumnsLabel",
+                    ColumnsLabel,
+                    "Static",
+                    SS_CENTER | WS_GROUP,
+                    WS_BORDER,
+                    0,
+                    {725, 485, 170, 15}},
+        ControlCase{"ExportButton", ExportButton, "Button", Button, 0, 0, {725, 505, 170, 20}},
+        ControlCase{"ButtonFrame", ButtonFrame, "Button", Frame, 0, 0, {720, 530, 180, 45}},
+        ControlCase{"HelpButton", HelpButton, "Button", Button, 0, 0, {725, 545, 85, 20}},
+        ControlCase{"ExitButton", ExitButton, "Button", Button, 0, 0, {810, 545, 85, 20}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowLayoutTest, QueryComboDropsDownTo350) {
+    Start();
+    RECT dropped{};
+    SendMessageA(GadgetHwnd(QueryCombo), CB_GETDROPPEDCONTROLRECT, 0,
+                 reinterpret_cast<LPARAM>(&dropped));
+    EXPECT_EQ(dropped.bottom - dropped.top, 350);
+}
+
+TEST_F(MainWindowLayoutTest, ResultListStylesAndItsOneColumn) {
+    Start();
+    HWND grid = GadgetHwnd(ResultList);
+    const LRESULT extended = SendMessageA(grid, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0);
+    EXPECT_EQ(extended & (LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER),
+              LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+    EXPECT_EQ(extended & (LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES | LVS_EX_HEADERDRAGDROP), 0);
+    char header[32] = {};
+    LVCOLUMNA column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.pszText = header;
+    column.cchTextMax = sizeof header;
+    ASSERT_TRUE(SendMessageA(grid, LVM_GETCOLUMNA, 0, reinterpret_cast<LPARAM>(&column)));
+    EXPECT_STREQ(header, "itemslist");
+    EXPECT_EQ(column.cx, 2048);
+    EXPECT_FALSE(SendMessageA(grid, LVM_GETCOLUMNA, 1, reinterpret_cast<LPARAM>(&column)));
+}
+
+struct FontCase {
+    const char* name;
+    int gadget;
+    int points;  // 0: the system's GUI font
+};
+
+class MainWindowFontTest : public ProgramTest, public ::testing::WithParamInterface<FontCase> {};
+
+TEST_P(MainWindowFontTest, UsesItsFont) {
+    Start();
+    HWND hwnd = GadgetHwnd(GetParam().gadget);
+    ASSERT_NE(hwnd, nullptr);
+    if (GetParam().points == 0) {
+        EXPECT_EQ(reinterpret_cast<HGDIOBJ>(SendMessageA(hwnd, WM_GETFONT, 0, 0)),
+                  GetStockObject(DEFAULT_GUI_FONT));
+        return;
+    }
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    const LOGFONTA font = FontOf(hwnd);
+    EXPECT_STREQ(font.lfFaceName, "Arial");
+    EXPECT_EQ(font.lfHeight, -MulDiv(GetParam().points, dpi, 72));
+    EXPECT_EQ(font.lfWeight == FW_NORMAL || font.lfWeight == FW_DONTCARE, true);
+    EXPECT_FALSE(font.lfItalic);
+    EXPECT_FALSE(font.lfUnderline);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gadgets, MainWindowFontTest,
+    ::testing::Values(
+        FontCase{"ResultList", ResultList, 10}, FontCase{"QueryLabel", QueryLabel, 10},
+        FontCase{"QueryCombo", QueryCombo, 10}, FontCase{"OpenButton", OpenButton, 8},
+        FontCase{"TablesLabel", TablesLabel, 8}, FontCase{"TableList", TableList, 10},
+        FontCase{"ColumnList", ColumnList, 10}, FontCase{"ColumnsLabel", ColumnsLabel, 8},
+        FontCase{"ExportButton", ExportButton, 8}, FontCase{"HelpButton", HelpButton, 10},
+        FontCase{"ExitButton", ExitButton, 10}, FontCase{"ResultFrame", ResultFrame, 0},
+        FontCase{"SideFrame", SideFrame, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

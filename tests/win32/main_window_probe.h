@@ -1,0 +1,49 @@
+// Reading MainWindow through the system itself, beside the gadget library: handles of the
+// gadgets, their styles and rectangles, fonts and the tooltip windows.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "app/ids.h"
+#include "gui/gui.h"
+
+inline HWND MainHwnd() {
+    return reinterpret_cast<HWND>(gui::NativeWindowHandle(MainWindow));
+}
+
+// A gadget's control: a child of the window, or of the splitter that holds it.
+inline HWND GadgetHwnd(int gadget) {
+    if (HWND direct = GetDlgItem(MainHwnd(), gadget)) return direct;
+    HWND splitter = GetDlgItem(MainHwnd(), SchemaSplitter);
+    return splitter ? GetDlgItem(splitter, gadget) : nullptr;
+}
+
+inline LONG_PTR Style(HWND hwnd) {
+    return GetWindowLongPtrA(hwnd, GWL_STYLE);
+}
+inline LONG_PTR ExStyle(HWND hwnd) {
+    return GetWindowLongPtrA(hwnd, GWL_EXSTYLE);
+}
+
+inline std::string ClassOf(HWND hwnd) {
+    char name[64] = {};
+    GetClassNameA(hwnd, name, sizeof name);
+    return name;
+}
+
+// The control's rectangle in client pixels of MainWindow.
+inline gui::Rect ClientRectOf(HWND hwnd) {
+    RECT box{};
+    GetWindowRect(hwnd, &box);
+    MapWindowPoints(nullptr, MainHwnd(), reinterpret_cast<POINT*>(&box), 2);
+    return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
+
+inline LOGFONTA FontOf(HWND hwnd) {
+    LOGFONTA font{};
+    HGDIOBJ handle = reinterpret_cast<HGDIOBJ>(SendMessageA(hwnd, WM_GETFONT, 0, 0));
+    if (handle) GetObjectA(handle, sizeof font, &font);
+    return font;
+}
