@@ -26,9 +26,18 @@ int DbColumnCount(DbHandle connection);
 std::string DbColumnName(DbHandle connection, int index);
 // The value as 8-bit text (Utf8ToLatin1); SQL NULL and a missing column read as empty.
 std::string DbColumnText(DbHandle connection, int index);
+// The same value as DbColumnText without a copy when it is plain ASCII: the view points into
+// the engine's row (valid until the next DbNextRow, DbQuery or DbFinish) or, for text that
+// needs converting, into `scratch`, which it overwrites.
+std::string_view DbColumnView(DbHandle connection, int index, std::string& scratch);
 void DbFinish(DbHandle connection);
-// Closes every connection opened during the run.
+// Closes one connection at once (its statement first); the handle is invalid afterwards.
+void DbClose(DbHandle connection);
+// Closes every connection still open, in the order of opening.
 void DbCloseAll();
+// For tests that hold a lock on a database: the busy timeout of connections opened from now
+// on; 0 restores the program's 20000 ms. The program itself never calls it.
+void DbUseBusyTimeout(int milliseconds);
 
 // Each byte as the code point of the same number, written as UTF-8.
 std::string Latin1ToUtf8(std::string_view text);

@@ -1,0 +1,222 @@
+// The database access layer: the one place that talks to the SQLite engine. It owns every
+// connection it opened, in the order of opening, until DbCloseAll at shutdown (or DbClose
+// when the program lets go of one), and converts text between 8-bit strings and UTF-8.
+#include "db/db_access.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+struct DbConnection {
+    sqlite3* engine = nullptr;            // never null while the record exists
+    sqlite3_stmt* statement = nullptr;    // the statement in progress, or none
+    bool lastStepOk = true;               // false when the last step ended in an error
+};
+
+namespace {
+
+constexpr int ProductBusyTimeoutMs = 20000;
+int busyTimeoutMs = ProductBusyTimeoutMs;
+
+std::vector<std::unique_ptr<DbConnection>>& Connections() {
+    static std::vector<std::unique_ptr<DbConnection>> connections;
+    return connections;
+}
+
+void FinishStatement(DbConnection& connection) {
+    if (connection.statement) sqlite3_finalize(connection.statement);
+    connection.statement = nullptr;
+}
+
+void CloseRecord(DbConnection& connection) {
+    FinishStatement(connection);
+    sqlite3_close(connection.engine);
+    connection.engine = nullptr;
+}
+
+bool IsContinuation(unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; }
+
+// The engine's text of a column in the current row, up to its first zero byte; nullptr
+// when the engine has none (no statement, SQL NULL, index out of range).
+const char* RawColumnText(DbHandle connection, int index, std::size_t& length) {
+    length = 0;
+    if (!connection || !connection->statement) return nullptr;
+    if (index < 0 || index >= sqlite3_column_count(connection->statement)) return nullptr;
+    const unsigned char* text = sqlite3_column_text(connection->statement, index);
+    if (!text) return nullptr;
+    const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes(connection->statement, index));
+    const void* zero = std::memchr(text, 0, bytes);
+    length = zero ? static_cast<std::size_t>(static_cast<const unsigned char*>(zero) - text) : bytes;
+    return reinterpret_cast<const char*>(text);
+}
+
+// Utf8ToLatin1 appending to `out`, so that a caller can reuse one buffer.
+void AppendLatin1(std::string_view bytes, std::string& out);
+
+bool AllAscii(const char* text, std::size_t length) {
+    unsigned char high = 0;
+    for (std::size_t i = 0; i < length; ++i) high |= static_cast<unsigned char>(text[i]);
+    return high < 0x80;
+}
+
+}  // namespace
+
+DbHandle DbOpen(const std::string& path) {
+    if (path.empty()) return nullptr;
+    sqlite3* engine = nullptr;
+    const std::string utf8Path = Latin1ToUtf8(path);
+    if (sqlite3_open_v2(utf8Path.c_str(), &engine, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(engine);  // harmless on null
+        return nullptr;
+    }
+    sqlite3_busy_timeout(engine, busyTimeoutMs);
+    auto record = std::make_unique<DbConnection>();
+    record->engine = engine;
+    Connections().push_back(std::move(record));
+    return Connections().back().get();
+}
+
+bool DbQuery(DbHandle connection, const std::string& statementText) {
+    if (!connection) return false;
+    FinishStatement(*connection);
+    connection->lastStepOk = true;
+    const std::string utf8Text = Latin1ToUtf8(statementText);
+    sqlite3_stmt* statement = nullptr;
+    // Length -1: the text ends at its zero byte; the tail after the first statement is ignored.
+    if (sqlite3_prepare_v2(connection->engine, utf8Text.c_str(), -1, &statement, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return false;
+    }
+    connection->statement = statement;  // null for a text without a statement
+    return true;
+}
+
+bool DbNextRow(DbHandle connection) {
+    if (!connection || !connection->statement) return false;
+    const int answer = sqlite3_step(connection->statement);
+    connection->lastStepOk = answer == SQLITE_ROW || answer == SQLITE_DONE;
+    return answer == SQLITE_ROW;
+}
+
+bool DbLastStepOk(DbHandle connection) { return connection && connection->lastStepOk; }
+
+int DbColumnCount(DbHandle connection) {
+    if (!connection || !connection->statement) return 0;
+    return sqlite3_column_count(connection->statement);
+}
+
+std::string DbColumnName(DbHandle connection, int index) {
+    if (!connection || !connection->statement) return {};
+    const char* name = sqlite3_column_name(connection->statement, index);
+    return name ? std::string(name) : std::string();
+}
+
+std::string DbColumnText(DbHandle connection, int index) {
+    std::size_t length = 0;
+    const char* text = RawColumnText(connection, index, length);
+    if (!text) return {};
+    return Utf8ToLatin1(std::string_view(text, length));
+}
+
+std::string_view DbColumnView(DbHandle connection, int index, std::string& scratch) {
+    std::size_t length = 0;
+    const char* text = RawColumnText(connection, index, length);
+    if (!text) return {};
+    if (AllAscii(text, length)) return std::string_view(text, length);
+    scratch.clear();
+    AppendLatin1(std::string_view(text, length), scratch);
+    return scratch;
+}
+
+void DbFinish(DbHandle connection) {
+    if (connection) FinishStatement(*connection);
+}
+
+void DbClose(DbHandle connection) {
+    if (!connection) return;
+    auto& connections = Connections();
+    auto found = std::find_if(connections.begin(), connections.end(),
+                              [connection](const auto& record) { return record.get() == connection; });
+    if (found == connections.end()) return;
+    CloseRecord(**found);
+    connections.erase(found);
+}
+
+void DbCloseAll() {
+    auto& connections = Connections();
+    for (auto& record : connections) CloseRecord(*record);
+    connections.clear();
+}
+
+void DbUseBusyTimeout(int milliseconds) {
+    busyTimeoutMs = milliseconds > 0 ? milliseconds : ProductBusyTimeoutMs;
+}
+
+std::string Latin1ToUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            out.push_back(c);
+        } else {
+            out.push_back(static_cast<char>(0xC0 + (byte >> 6)));
+            out.push_back(static_cast<char>(0x80 + (byte & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::string Utf8ToLatin1(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    AppendLatin1(bytes, out);
+    return out;
+}
+
+namespace {
+
+void AppendLatin1(std::string_view bytes, std::string& out) {
+    const std::size_t size = bytes.size();
+    std::size_t at = 0;
+    auto byteAt = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    // How many of the `wanted` bytes after the lead are continuation bytes, counted from the
+    // first and stopping at the first that is not.
+    auto leadingContinuations = [&](std::size_t wanted) {
+        std::size_t count = 0;
+        while (count < wanted && IsContinuation(byteAt(at + 1 + count))) ++count;
+        return count;
+    };
+    while (at < size) {
+        const unsigned char lead = byteAt(at);
+        const std::size_t after = size - at - 1;
+        if (lead < 0x80) {
+            out.push_back(static_cast<char>(lead));
+            at += 1;
+        } else if (lead >= 0xC0 && lead <= 0xDF && after >= 1) {
+            const unsigned char next = byteAt(at + 1);
+            if (IsContinuation(next)) {
+                const unsigned codePoint = ((lead & 0x1Fu) << 6) + (next & 0x3Fu);
+                out.push_back(codePoint < 256 ? static_cast<char>(codePoint) : '?');
+                at += 2;
+            } else {
+                out.push_back('?');
+                at += 1;
+            }
+        } else if (lead >= 0xE0 && lead <= 0xEF && after >= 2) {
+            out.push_back('?');
+            at += 1 + leadingContinuations(2);
+        } else if (lead >= 0xF0 && lead <= 0xF7 && after >= 3) {
+            out.push_back('?');
+            at += 1 + leadingContinuations(3);
+        } else {
+            at += 1;  // stray continuation, 0xF8..0xFF or a truncated sequence: dropped
+        }
+    }
+}
+
+}  // namespace

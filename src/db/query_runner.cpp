@@ -1,0 +1,101 @@
+// Running the statement of QueryCombo into the result grid ResultList: one named grid column
+// per result column, one grid row per result row, columns fitted to their widest cell, and
+// the numbers of rows and columns in the status bar.
+#include "db/query_runner.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/event_loop.h"
+#include "app/ids.h"
+#include "app/status.h"
+#include "db/db_access.h"
+#include "gui/gui.h"
+#include "settings/query_history.h"
+
+namespace {
+
+enum class FillEnd { Complete, EngineError, OutOfMemory };
+
+// Replaces the grid's columns by the n named result columns of the prepared statement.
+void NameColumns(int n) {
+    for (int j = 1; j < n; ++j) gui::GridInsertColumn(ResultList, j, "", 100);
+    for (int j = 0; j < n; ++j) gui::GridSetHeader(ResultList, j, DbColumnName(AppState.Db, j));
+}
+
+// Appends one grid row per result row until the rows end, the engine fails or the grid can
+// hold no more. The row is assembled as views into the engine's row or into per-column
+// buffers that are reused from row to row, so the loop allocates nothing per cell.
+FillEnd FillRows(int n) {
+    std::vector<std::string> buffers(static_cast<std::size_t>(n));
+    std::vector<std::string_view> cells(static_cast<std::size_t>(n));
+    while (DbNextRow(AppState.Db)) {
+        PumpEvents();
+        for (int j = 0; j < n; ++j) cells[j] = DbColumnView(AppState.Db, j, buffers[j]);
+        if (!gui::GridAppendRow(ResultList, cells.data(), n)) return FillEnd::OutOfMemory;
+        ++AppState.ResultRowCount;
+    }
+    return DbLastStepOk(AppState.Db) ? FillEnd::Complete : FillEnd::EngineError;
+}
+
+void ReportFill(FillEnd end) {
+    const std::string rows = std::to_string(AppState.ResultRowCount);
+    switch (end) {
+    case FillEnd::Complete:
+        ShowStatus(StatusInfo, "The query matched " + rows + " lines of data and " +
+                                   std::to_string(AppState.ResultColumnCount) +
+                                   " columns in each line");
+        break;
+    case FillEnd::EngineError:
+        ShowStatus(StatusError, "The query stopped early after " + rows +
+                                    " lines of data, the database reported an error");
+        break;
+    case FillEnd::OutOfMemory:
+        ShowStatus(StatusError, "The query stopped early after " + rows +
+                                    " lines of data, there was not enough memory for more");
+        break;
+    }
+    ShowStatus(StatusCount, rows + " Record(s)");
+}
+
+void RunStatement() {
+    if (!AppState.Db) {
+        ShowStatus(StatusInfo, "There is no database open to query");
+        return;
+    }
+    AppState.QueryText = gui::GadgetText(QueryCombo);
+    if (AppState.QueryText.empty()) {
+        ShowStatus(StatusInfo, "You have to actually put something in to query!");
+        return;
+    }
+    RememberQuery();
+    for (int j = 1; j < AppState.ResultColumnCount; ++j) gui::GridRemoveColumn(ResultList, 1);
+    if (!DbQuery(AppState.Db, AppState.QueryText)) {
+        ShowStatus(StatusError, "The database information could not be retrieved");
+        return;
+    }
+    gui::GridClearRows(ResultList);
+    AppState.ResultRowCount = 0;
+    AppState.ResultColumnCount = DbColumnCount(AppState.Db);
+    const int n = AppState.ResultColumnCount;
+    if (n == 0) {
+        // Never stepped: a statement without result columns must not change the database.
+        ShowStatus(StatusError, "There was no data returned by this query");
+    } else {
+        NameColumns(n);
+        const FillEnd end = FillRows(n);
+        ShowStatus(StatusInfo, "Please wait while I auto resize the display to fit the longest data width");
+        for (int j = 0; j < n; ++j) gui::GridFitColumn(ResultList, j);
+        ReportFill(end);
+    }
+    DbFinish(AppState.Db);
+}
+
+}  // namespace
+
+void RunQuery() {
+    RunStatement();
+    AppState.LastAction = "RunQuery";
+}

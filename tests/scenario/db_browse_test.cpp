@@ -1,0 +1,175 @@
+// Opening a database through the dialog and browsing its tables and columns.
+#include <filesystem>
+
+#include "db/schema_browser.h"
+#include "db_scenario.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const char* const ShopSql =
+    "CREATE TABLE b(id INTEGER PRIMARY KEY AUTOINCREMENT, x);"
+    "CREATE TABLE A(record, price REAL, note);"
+    "INSERT INTO A VALUES (1, 2.5, 'x'), (NULL, 3, 'y'), (3, 4, 'z');"
+    "CREATE VIEW v AS SELECT * FROM A;"
+    "CREATE INDEX ai ON A(price);"
+    "INSERT INTO b(x) VALUES (1);";
+
+using DbBrowse = DbScenario;
+
+TEST_F(DbBrowse, OpeningListsTheTablesAndShowsTheFirstOne) {
+    const std::string path = MakeDb("shop.db", ShopSql);
+    Open(path);
+
+    const gui::driver::DialogSeen dialog = gui::driver::LastOpenDialog();
+    EXPECT_TRUE(dialog.shown);
+    EXPECT_EQ(dialog.title, "Database to open");
+    EXPECT_EQ(dialog.filter, "Database file (*.*)|*.*");
+    EXPECT_EQ(Items(TableList), (Strings{"A", "b"}));
+    EXPECT_EQ(gui::SelectedItem(TableList), 0);
+    EXPECT_EQ(Items(ColumnList), (Strings{"record", "price", "note"}));
+    EXPECT_EQ(Message(), "Information: Current table name is [ A]");
+    EXPECT_EQ(Count(), "2 Item(s)");
+    EXPECT_EQ(AppState.LastOpenedPath, path);
+    EXPECT_EQ(AppState.LastDatabaseDir, DirectoryPart(path));
+    EXPECT_EQ(AppState.LastAction, "GetColumnName");
+    EXPECT_EQ(AppState.SelectFirstTable, 0);
+}
+
+TEST_F(DbBrowse, TheDialogStartsInTheDirectoryOfTheLastChoice) {
+    const std::string path = MakeDb("shop.db", ShopSql);
+    Open(path);
+    Open(dir_.File("missing.db"));
+    const std::string directory = DirectoryPart(path);
+    const gui::driver::DialogSeen dialog = gui::driver::LastOpenDialog();
+    EXPECT_EQ(dialog.startFolder, directory.substr(0, directory.size() - 1));
+    EXPECT_EQ(dialog.fileName, "");
+}
+
+TEST_F(DbBrowse, CancellingTheDialogChangesNothing) {
+    const std::string path = MakeDb("shop.db", ShopSql);
+    Open(path);
+    AppState.LastDatabaseDir = "somewhere\\else\\";
+    const DbHandle before = AppState.Db;
+    Open("");
+    EXPECT_EQ(Message(), "Information: The opening of the selected database was cancelled by the user");
+    EXPECT_EQ(AppState.LastDatabaseDir, "somewhere\\else\\");
+    EXPECT_EQ(AppState.Db, before);
+    EXPECT_EQ(Items(TableList), (Strings{"A", "b"}));
+}
+
+TEST_F(DbBrowse, AFileThatCannotBeOpenedKeepsTheListsOfThePreviousDatabase) {
+    Open(MakeDb("shop.db", ShopSql));
+    TempDir other;
+    const std::string missing = other.File("missing.db");
+    Open(missing);
+    EXPECT_EQ(Message(), "Error: The database " + missing + " could not be opened");
+    EXPECT_EQ(AppState.Db, nullptr);
+    EXPECT_EQ(AppState.LastDatabaseDir, DirectoryPart(missing));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(Items(TableList), (Strings{"A", "b"}));
+    EXPECT_EQ(Items(ColumnList), (Strings{"record", "price", "note"}));
+    gui::driver::SelectItem(TableList, 1);
+    Idle();
+    EXPECT_EQ(Message(), "Error: The column information could not be retrieved");
+}
+
+TEST_F(DbBrowse, ClickingATableListsItsColumnsAndCountsItsRecords) {
+    Open(MakeDb("shop.db", ShopSql));
+    gui::driver::SelectItem(TableList, 1);
+    Idle();
+    EXPECT_EQ(AppState.CurrentTable, "b");
+    EXPECT_EQ(Items(ColumnList), (Strings{"id", "x"}));
+    ASSERT_EQ(AppState.ColumnInfo.size(), 2u);
+    EXPECT_EQ(AppState.ColumnInfo[0].DeclaredType, "INTEGER");
+    EXPECT_EQ(Message(), "Information: Current table name is [ b]");
+    EXPECT_EQ(Count(), "0 Item(s)");  // b has no column named record
+}
+
+TEST_F(DbBrowse, ClickingAColumnShowsItsDeclaredType) {
+    Open(MakeDb("shop.db", ShopSql));
+    gui::driver::SelectItem(ColumnList, 1);
+    Idle();
+    EXPECT_EQ(Message(), "Information:  Column name [price], SQLite reported type is [REAL]");
+    EXPECT_EQ(AppState.CurrentColumn, "price");
+    gui::driver::SelectItem(ColumnList, 0);
+    Idle();
+    EXPECT_EQ(Message(), "Information:  Column name [record], SQLite reported type is []");
+    EXPECT_EQ(AppState.LastAction, "GetColumnName");
+}
+
+TEST_F(DbBrowse, DoubleClicksWriteTemplatesIntoTheQueryBox) {
+    Open(MakeDb("orders.db", "CREATE TABLE orders(id, total); CREATE TABLE z(q);"));
+    // The first click of a double-click runs the click action; the double-click then comes
+    // as a separate event once that action is done.
+    gui::driver::SelectItem(TableList, 0);
+    Idle();
+    TableQueryTemplate();
+    EXPECT_EQ(gui::GadgetText(QueryCombo), "SELECT * FROM orders WHERE ");
+    EXPECT_EQ(gui::FocusedGadget(), QueryCombo);
+    gui::driver::SelectItem(ColumnList, 0);
+    Idle();
+    ColumnQueryTemplate();
+    EXPECT_EQ(gui::GadgetText(QueryCombo), "SELECT id FROM orders WHERE ");
+    EXPECT_EQ(gui::FocusedGadget(), QueryCombo);
+    EXPECT_EQ(gui::GridRowCount(ResultList), 0);  // nothing was run
+}
+
+TEST_F(DbBrowse, ADatabaseWithoutTablesReportsMissingColumnInformation) {
+    Open(MakeDb("empty.db", "CREATE VIEW only_a_view AS SELECT 1;"));
+    EXPECT_EQ(Items(TableList), Strings{});
+    EXPECT_EQ(Message(), "Error: The column information could not be retrieved");
+    EXPECT_EQ(AppState.SelectFirstTable, 1);
+}
+
+TEST_F(DbBrowse, OpeningAnotherDatabaseLetsGoOfThePreviousFile) {
+    const std::string first = MakeDb("first.db", ShopSql);
+    Open(first);
+    Open(MakeDb("second.db", "CREATE TABLE other(c);"));
+    EXPECT_EQ(Items(TableList), (Strings{"other"}));
+    // A file still held open by the program could not be deleted on Windows.
+    EXPECT_TRUE(std::filesystem::remove(first));
+}
+
+struct NamedTable {
+    const char* caseName;
+    std::string sqlName;    // as written in SQL (UTF-8)
+    std::string shownName;  // as the program shows it (8-bit)
+};
+
+class DbAwkwardTableNames : public DbScenario, public testing::WithParamInterface<NamedTable> {};
+
+TEST_P(DbAwkwardTableNames, AreListedAndCountedLikeAnyOther) {
+    const NamedTable& table = GetParam();
+    std::string quoted;
+    for (char c : table.sqlName) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    Open(MakeDb("names.db", "CREATE TABLE \"" + quoted + "\"(record, \"col " + quoted + "\" TEXT);"
+                            "INSERT INTO \"" + quoted + "\" VALUES (1, 'a'), (2, 'b');"));
+    EXPECT_EQ(Items(TableList), Strings{table.shownName});
+    EXPECT_EQ(Items(ColumnList), (Strings{"record", "col " + table.shownName}));
+    EXPECT_EQ(Count(), "2 Item(s)");
+    EXPECT_EQ(Message(), "Information: Current table name is [ " + table.shownName + "]");
+    gui::driver::SelectItem(ColumnList, 1);
+    Idle();
+    EXPECT_EQ(Message(), "Information:  Column name [col " + table.shownName +
+                             "], SQLite reported type is [TEXT]");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, DbAwkwardTableNames,
+    testing::Values(NamedTable{"Blank", "order items", "order items"},
+                    NamedTable{"DoubleQuotes", "say \"hi\"", "say \"hi\""},
+                    NamedTable{"Brackets", "[weird] (name)", "[weird] (name)"},
+                    NamedTable{"Apostrophe", "it's", "it's"},
+                    NamedTable{"NonAscii", "caf\xC3\xA9", "caf\xE9"}),
+    [](const testing::TestParamInfo<NamedTable>& info) { return std::string(info.param.caseName); });
+
+TEST(DbDirectoryPart, EndsAtTheLastSeparator) {
+    EXPECT_EQ(DirectoryPart("C:\\data\\shop.db"), "C:\\data\\");
+    EXPECT_EQ(DirectoryPart("/tmp/a/b.db"), "/tmp/a/");
+    EXPECT_EQ(DirectoryPart("C:\\data/x\\y.db"), "C:\\data/x\\");
+    EXPECT_EQ(DirectoryPart("shop.db"), "");
+    EXPECT_EQ(DirectoryPart(""), "");
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// Running statements from the query box into the result grid.
+#include <algorithm>
+
+#include "db_scenario.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using Grid = std::vector<Strings>;
+
+const char* const PeopleSql =
+    "CREATE TABLE people(id INTEGER, name TEXT, city TEXT);"
+    "INSERT INTO people VALUES (1, 'Ann', 'Oslo'), (2, NULL, 'Rome'), (3, 'caf\xC3\xA9', '');";
+
+class DbQuery : public DbScenario {
+protected:
+    void SetUp() override {
+        DbScenario::SetUp();
+        path_ = MakeDb("people.db", PeopleSql);
+        Open(path_);
+    }
+    std::string path_;
+};
+
+TEST_F(DbQuery, ASelectFillsTheGridWithNamedColumnsAndReportsTheCounts) {
+    for (int run = 0; run < 2; ++run) {
+        Run("SELECT * FROM people");
+        EXPECT_EQ(Headers(), (Strings{"id", "name", "city"}));
+        EXPECT_EQ(Cells(), (Grid{{"1", "Ann", "Oslo"}, {"2", "", "Rome"}, {"3", "caf\xE9", ""}}));
+        EXPECT_EQ(Message(), "Information: The query matched 3 lines of data and 3 columns in each line");
+        EXPECT_EQ(Count(), "3 Record(s) Item(s)");
+        EXPECT_EQ(AppState.ResultRowCount, 3);
+        EXPECT_EQ(AppState.ResultColumnCount, 3);
+        EXPECT_EQ(AppState.QueryText, "SELECT * FROM people");
+        EXPECT_EQ(AppState.LastAction, "RunQuery");
+    }
+}
+
+TEST_F(DbQuery, AResultWithoutRowsStillNamesItsColumns) {
+    Run("SELECT id, name, city FROM people WHERE id > 99");
+    EXPECT_EQ(Headers(), (Strings{"id", "name", "city"}));
+    EXPECT_EQ(gui::GridRowCount(ResultList), 0);
+    EXPECT_EQ(Message(), "Information: The query matched 0 lines of data and 3 columns in each line");
+    EXPECT_EQ(Count(), "0 Record(s) Item(s)");
+}
+
+TEST_F(DbQuery, ANarrowerResultReplacesTheColumnsOfTheLastOne) {
+    Run("SELECT * FROM people");
+    Run("SELECT count(*) FROM people");
+    EXPECT_EQ(Headers(), Strings{"count(*)"});
+    EXPECT_EQ(Cells(), Grid{{"3"}});
+    Run("SELECT name AS \"caf\xE9\" FROM people WHERE id = 1");
+    EXPECT_EQ(Headers(), Strings{"caf\xC3\xA9"});  // column names come unconverted
+}
+
+TEST_F(DbQuery, AMisspeltStatementIsRememberedAndLeavesColumnZeroOfTheOldRows) {
+    Run("SELECT * FROM people");
+    Run("SELEKT * FROM people");
+    EXPECT_EQ(Message(), "Error: The database information could not be retrieved");
+    EXPECT_EQ(Cells(), (Grid{{"1"}, {"2"}, {"3"}}));
+    EXPECT_EQ(AppState.ResultColumnCount, 3);
+    EXPECT_EQ(AppState.ResultRowCount, 3);
+    ASSERT_FALSE(AppState.QueryHistory.empty());
+    EXPECT_EQ(AppState.QueryHistory.back(), "SELEKT * FROM people");
+    EXPECT_EQ(AppState.LastAction, "RunQuery");
+}
+
+TEST_F(DbQuery, NothingToQueryIsReportedAndNothingRemembered) {
+    Run("SELECT * FROM people");
+    const auto history = AppState.QueryHistory;
+    Run("");
+    EXPECT_EQ(Message(), "Information: You have to actually put something in to query!");
+    EXPECT_EQ(AppState.QueryHistory, history);
+    EXPECT_EQ(gui::GridRowCount(ResultList), 3);
+    Run("   ");
+    EXPECT_EQ(Message(), "Error: There was no data returned by this query");
+    EXPECT_EQ(Headers(), Strings{"id"});
+    EXPECT_EQ(gui::GridRowCount(ResultList), 0);
+}
+
+TEST_F(DbQuery, OnlyTheFirstOfSeveralStatementsRuns) {
+    const std::string before = ReadFileBytes(path_);
+    Run("SELECT name FROM people WHERE id = 1; DROP TABLE people");
+    EXPECT_EQ(Cells(), Grid{{"Ann"}});
+    EXPECT_EQ(ReadFileBytes(path_), before);
+}
+
+TEST_F(DbQuery, AValueHoldingALineFeedStaysWholeInItsCell) {
+    Run("SELECT 'one' || char(10) || 'two' AS a, 'next' AS b");
+    EXPECT_EQ(Cells(), (Grid{{"one\ntwo", "next"}}));
+}
+
+TEST_F(DbQuery, ColumnsAreFittedToTheirCellsNotTheirHeaders) {
+    Run("SELECT 'x' AS a_header_that_is_much_longer_than_its_cells, "
+        "'a cell of some length' AS b");
+    EXPECT_LT(gui::GridColumnWidth(ResultList, 0), gui::GridColumnWidth(ResultList, 1));
+    EXPECT_LT(gui::GridColumnWidth(ResultList, 0), 100);
+}
+
+TEST_F(DbQuery, LargeTextsAndBlobsWithZeroBytesAreShownAsTheEngineGivesThem) {
+    MakeDatabase(path_,
+                 "CREATE TABLE big(t, b);"
+                 "INSERT INTO big VALUES (replace(hex(zeroblob(5000000)), '00', 'ab'), x'41004243');");
+    Run("SELECT t, b FROM big");
+    ASSERT_EQ(gui::GridRowCount(ResultList), 1);
+    const std::string_view text = gui::GridCell(ResultList, 0, 0);
+    EXPECT_EQ(text.size(), 10000000u);
+    EXPECT_EQ(text.substr(text.size() - 4), "abab");
+    EXPECT_EQ(gui::GridCell(ResultList, 0, 1), "A");
+}
+
+class DbQueryWithoutDatabase : public DbScenario {};
+
+TEST_F(DbQueryWithoutDatabase, IsReportedAndStillCountsAsARun) {
+    Run("SELECT 1");
+    EXPECT_EQ(Message(), "Information: There is no database open to query");
+    EXPECT_EQ(AppState.LastAction, "RunQuery");
+    EXPECT_TRUE(AppState.QueryHistory.empty());
+    EXPECT_EQ(gui::GridColumnCount(ResultList), 1);
+}
+
+// Statements that return no result columns are never stepped, so they cannot change a file.
+class DbStatementsWithoutResult : public DbQuery, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DbStatementsWithoutResult, LeaveTheFileByteForByteUnchanged) {
+    Run("SELECT * FROM people");
+    const std::string before = ReadFileBytes(path_);
+    Run(GetParam());
+    EXPECT_EQ(Message(), "Error: There was no data returned by this query");
+    EXPECT_EQ(gui::GridColumnCount(ResultList), 1);
+    EXPECT_EQ(gui::GridRowCount(ResultList), 0);
+    EXPECT_EQ(AppState.ResultColumnCount, 0);
+    EXPECT_EQ(AppState.ResultRowCount, 0);
+    EXPECT_EQ(ReadFileBytes(path_), before);
+    Run("SELECT count(*) FROM people");
+    EXPECT_EQ(Cells(), Grid{{"3"}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, DbStatementsWithoutResult,
+    testing::Values("UPDATE people SET name = 'changed'", "DELETE FROM people",
+                    "DROP TABLE people", "CREATE TABLE more(x)",
+                    "INSERT INTO people VALUES (4, 'Dan', 'Kyiv')"),
+    [](const testing::TestParamInfo<const char*>& info) {
+        return std::string(info.param, std::find(info.param, info.param + 20, ' '));
+    });
+
+}  // namespace
