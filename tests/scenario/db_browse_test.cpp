@@ -138,6 +138,8 @@ struct NamedTable {
     std::string shownName;  // as the program shows it (8-bit)
 };
 
+void PrintTo(const NamedTable& table, std::ostream* out) { *out << table.caseName; }
+
 class DbAwkwardTableNames : public DbScenario, public testing::WithParamInterface<NamedTable> {};
 
 TEST_P(DbAwkwardTableNames, AreListedAndCountedLikeAnyOther) {

@@ -13,6 +13,8 @@ struct ConversionCase {
     std::string expected;
 };
 
+void PrintTo(const ConversionCase& c, std::ostream* out) { *out << c.name; }
+
 std::string CaseName(const testing::TestParamInfo<ConversionCase>& info) { return info.param.name; }
 
 class DbLatin1ToUtf8 : public testing::TestWithParam<ConversionCase> {};
