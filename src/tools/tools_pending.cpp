@@ -1,19 +1,2 @@
 // Placeholder definitions until the result tools land (removed then).
-#include "tools/dump_writer.h"
-#include "tools/export_window.h"
-#include "tools/find.h"
-#include "tools/row_marking.h"
 
-void OpenFindWindow() {}
-void FindFirstMatch() {}
-void FindNextMatch() {}
-void FindAllMatches() {}
-void ClearFindText() {}
-bool CellMatches(const std::string&) { return false; }
-void MarkAllRows() {}
-void UnmarkAllRows() {}
-void CopyMarkedRows() {}
-void OpenExportWindow() {}
-void TickAllColumns() {}
-void UntickAllColumns() {}
-void ExportDump() {}

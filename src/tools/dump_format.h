@@ -1,0 +1,42 @@
+// The pure part of the dump writer: the characters chosen in the export window, and the
+// buffer that assembles the dump's lines and hands them to the file in large pieces.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sys/sys.h"
+
+// The character for an entry of DelimiterCombo or SeparatorCombo, or 0 for any other text
+// (the empty text of a list on which nothing is chosen included).
+char DelimiterCharacter(const std::string& entry);
+char SeparatorCharacter(const std::string& entry);
+
+// Collects dump bytes and writes them to the file whenever the buffer is full; a value
+// larger than the buffer goes straight to the file. After the first failed write nothing
+// more is written and Failed() answers true.
+class DumpBuffer {
+public:
+    static constexpr std::size_t Capacity = 64 * 1024;
+
+    explicit DumpBuffer(sys::File& file);
+
+    // The delimiter, the value with every delimiter inside it doubled, the delimiter again.
+    void PutValue(std::string_view value, char delimiter);
+    void Put(char byte);
+    void PutLineEnd();  // CR LF
+    // Writes out what is buffered; false when this or an earlier write failed.
+    bool Flush();
+    bool Failed() const { return failed_; }
+
+private:
+    void PutBytes(const char* bytes, std::size_t size);
+    void WriteOut(const char* bytes, std::size_t size);
+
+    sys::File& file_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+    bool failed_ = false;
+};

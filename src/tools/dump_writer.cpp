@@ -1,0 +1,100 @@
+// ExportDump, Part 4.4: the ticked columns of the result grid, every row of it, into a
+// delimited text file named in the save dialog. One line per row, each value between two
+// delimiters (a delimiter inside a value doubled), values separated by the separator, every
+// line ended by CR LF.
+//
+// Speed: the cells go from the grid's views into a 64 KiB buffer (dump_format.h); the
+// "Saving Line" message follows the display's pace (at most one per PaceInterval, and
+// always the one of the last row), and so does the re-reading of the ticks, which can only
+// change while a pump lets window messages through.
+#include "tools/dump_writer.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/event_loop.h"
+#include "app/ids.h"
+#include "app/status.h"
+#include "gui/gui.h"
+#include "sys/sys.h"
+#include "tools/dump_format.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto PaceInterval = std::chrono::milliseconds(15);
+
+constexpr char DialogTitle[] = "Save returned query";
+constexpr char DialogFileName[] = "QueryDump.txt";
+constexpr char DialogFilter[] = "Text (*.txt)|*.txt|All files (*.*)|*.*";
+
+constexpr char NoChoiceMessage[] = "Both data delimiter and data separator must be set";
+constexpr char NotCreatedMessage[] = "The data dump file could not be created";
+constexpr char NotWrittenMessage[] = "The data dump file could not be written: ";
+
+// Creation as the Part has it: anew, else an existing file emptied; closed when neither.
+sys::File CreateDumpFile(const std::string& path) {
+    if (path.empty()) return {};
+    sys::File file = sys::File::CreateAlways(path);
+    if (!file.IsOpen()) file = sys::File::TruncateExisting(path);
+    return file;
+}
+
+// The result columns whose rows of ExportColumnList are ticked, in ascending order.
+void ReadTicks(int columns, std::vector<int>& ticked) {
+    ticked.clear();
+    for (int c = 0; c < columns; ++c)
+        if (gui::GridChecked(ExportColumnList, c)) ticked.push_back(c);
+}
+
+void ShowSavingLine(int row) { ShowStatus(StatusInfo, "Saving Line " + std::to_string(row)); }
+
+// Writes every row; false as soon as a write fails.
+bool WriteRows(DumpBuffer& buffer, char delimiter, char separator) {
+    const int rows = AppState.ResultRowCount;
+    const int columns = AppState.ResultColumnCount;
+    std::vector<int> ticked;
+    ReadTicks(columns, ticked);
+    Clock::time_point lastShown = Clock::now();
+    for (int r = 0; r < rows; ++r) {
+        bool first = true;
+        for (const int c : ticked) {
+            PumpEvents();
+            if (!first) buffer.Put(separator);
+            first = false;
+            buffer.PutValue(gui::GridCell(ResultList, r, c), delimiter);
+        }
+        buffer.PutLineEnd();
+        if (buffer.Failed()) return false;
+        const Clock::time_point now = Clock::now();
+        if (r == 0 || r == rows - 1 || now - lastShown >= PaceInterval) {
+            ShowSavingLine(r);
+            ReadTicks(columns, ticked);
+            lastShown = now;
+        }
+    }
+    return buffer.Flush();
+}
+
+}  // namespace
+
+void ExportDump() {
+    const char delimiter = DelimiterCharacter(gui::GadgetText(DelimiterCombo));
+    const char separator = SeparatorCharacter(gui::GadgetText(SeparatorCombo));
+    if (delimiter == 0 || separator == 0) {
+        ShowStatus(StatusError, NoChoiceMessage);
+        return;
+    }
+    const std::string path = gui::SaveFileDialog({DialogTitle, DialogFilter, DialogFileName});
+    sys::File file = CreateDumpFile(path);
+    if (!file.IsOpen()) {
+        ShowStatus(StatusError, NotCreatedMessage);
+        return;
+    }
+    DumpBuffer buffer(file);
+    const bool written = WriteRows(buffer, delimiter, separator);
+    file.Close();
+    if (!written) ShowStatus(StatusError, NotWrittenMessage + path);
+}

@@ -1,0 +1,107 @@
+// ExportWindow, Part 4.3: a check-box row per result column, the delimiter and separator
+// choices, and the buttons that start the dump (Part 4.4) or close the window. Row c stands
+// for result column c and is named after that column's header in the result grid.
+#include "tools/export_window.h"
+
+#include <string>
+
+#include "app/app_state.h"
+#include "app/event_loop.h"
+#include "app/ids.h"
+#include "app/status.h"
+#include "gui/gui.h"
+
+namespace {
+
+constexpr int ClientWidth = 220;
+constexpr int ClientHeight = 560;
+constexpr char Title[] = "Export list";
+
+constexpr char ListHeader[] = "collumn names";
+constexpr int ListHeaderWidth = 196;
+constexpr char LabelText[] = " Data delimiter            Data separator";
+constexpr int ComboHeight = 25;
+constexpr int ComboDroppedHeight = 350;
+
+constexpr const char* DelimiterEntries[] = {"Double quote", "Single quote"};
+constexpr const char* SeparatorEntries[] = {"Space", "Tab", "Comma", "Vertical Bar"};
+
+constexpr char NoDatabaseMessage[] =
+    "There is no database open, we cannot dump data from nowhere!";
+constexpr char NotDataMessage[] =
+    "Cannot open dump window, last query run was not data, only collumn and table names";
+constexpr char WindowErrorMessage[] = "Cannot open dump window, Program or window error";
+
+// Creates ExportWindow hidden with its gadgets in number order (a gadget that cannot be
+// created is left out); an export window open before is closed first. 0 on failure.
+gui::WindowHandle BuildExportWindow() {
+    CloseAppWindow(ExportWindow);
+    const gui::WindowHandle handle = gui::OpenWindow(ExportWindow, ClientWidth, ClientHeight, Title);
+    if (handle == 0) return 0;
+    gui::CreateFrame(ExportWindow, ExportFrame, 5, 5, 210, 550);
+    gui::CreateCheckList(ExportWindow, ExportColumnList, 10, 15, 200, 450, ListHeader,
+                         ListHeaderWidth);
+    gui::CreateLabel(ExportWindow, ExportLabel, 10, 470, 200, 15, LabelText, gui::Align::Left);
+    gui::CreateCombo(ExportWindow, DelimiterCombo, 10, 485, 100, ComboHeight, ComboDroppedHeight,
+                     gui::ComboStyle::DropDownList);
+    gui::SetGadgetFont(DelimiterCombo, ArialNormal);
+    gui::CreateCombo(ExportWindow, SeparatorCombo, 110, 485, 100, ComboHeight, ComboDroppedHeight,
+                     gui::ComboStyle::DropDownList);
+    gui::SetGadgetFont(SeparatorCombo, ArialNormal);
+    gui::CreateButton(ExportWindow, ExportNowButton, 10, 520, 100, 30, "Export now");
+    gui::CreateButton(ExportWindow, ExitExportButton, 110, 520, 100, 30, "Exit export");
+    return handle;
+}
+
+// Ticks or unticks every row that stands for a result column, leaving none selected or
+// focused; rows that do not exist are passed over.
+void SetAllTicks(bool ticked) {
+    for (int c = 0; c < AppState.ResultColumnCount; ++c) {
+        gui::GridSetChecked(ExportColumnList, c, ticked);
+        gui::GridSetRowSelected(ExportColumnList, c, false);
+        gui::GridSetRowFocused(ExportColumnList, c, false);
+    }
+}
+
+}  // namespace
+
+void OpenExportWindow() {
+    if (AppState.Db == nullptr) {
+        ShowStatus(StatusError, NoDatabaseMessage);
+        return;
+    }
+    if (AppState.LastAction != "RunQuery") {
+        ShowStatus(StatusError, NotDataMessage);
+        return;
+    }
+    if (BuildExportWindow() == 0) {
+        ShowStatus(StatusError, WindowErrorMessage);
+        return;
+    }
+    gui::AddShortcut(ExportWindow, gui::KeyEscape, gui::ModNone, CmdCloseExport);
+    gui::AddShortcut(ExportWindow, 'T', gui::ModControl, CmdTickAllColumns);
+    gui::AddShortcut(ExportWindow, 'U', gui::ModControl, CmdUntickAllColumns);
+    gui::GridSetBackground(ExportColumnList, NormalColour);
+    ShowAppWindow(ExportWindow);
+    for (int c = 0; c < AppState.ResultColumnCount; ++c) {
+        const std::string name = gui::GridHeader(ResultList, c);
+        const std::string_view cell = name;
+        gui::GridAppendRow(ExportColumnList, &cell, 1);
+    }
+    for (const char* entry : DelimiterEntries) gui::AddItem(DelimiterCombo, entry);
+    for (const char* entry : SeparatorEntries) gui::AddItem(SeparatorCombo, entry);
+    // The list takes the keys, so the space bar ticks the row at hand.
+    gui::SetFocus(ExportColumnList);
+}
+
+void TickAllColumns() {
+    if (!gui::GadgetExists(ExportColumnList)) return;
+    gui::SetFocus(ExportColumnList);
+    SetAllTicks(true);
+    ShowStatus(StatusInfo, std::to_string(AppState.ResultColumnCount) + " Item(s) tagged");
+}
+
+void UntickAllColumns() {
+    SetAllTicks(false);
+    ShowStatus(StatusInfo, std::to_string(AppState.ResultColumnCount) + " Item(s) untagged");
+}
