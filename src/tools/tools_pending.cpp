@@ -11,4 +11,3 @@ bool CellMatches(const std::string&) { return false; }
 void MarkAllRows() {}
 void UnmarkAllRows() {}
 void CopyMarkedRows() {}
-void UntickAllColumns() {}
