@@ -1,0 +1,109 @@
+// The search over the result grid: one matching rule (the search term, lower-cased by the
+// ANSI rule, anywhere inside the cell lower-cased the same way) and the three ways of
+// looking: the first match, the next row with matches, and all matches at once. The search
+// never selects rows, never changes a cell's text and reports nothing.
+#include <string>
+#include <string_view>
+
+#include "app/app_state.h"
+#include "app/ids.h"
+#include "gui/gui.h"
+#include "sys/sys.h"
+#include "tools/find.h"
+
+namespace {
+
+// Matches cells against a lowered term without lowering a copy of each cell: every cell
+// byte goes through the lower-casing table as it is compared. Grids hold millions of cells.
+class TermMatcher {
+public:
+    explicit TermMatcher(std::string_view loweredTerm)
+        : term_(reinterpret_cast<const unsigned char*>(loweredTerm.data())),
+          size_(loweredTerm.size()),
+          lower_(sys::AnsiLowerTable()) {}
+
+    bool operator()(std::string_view cell) const {
+        if (size_ == 0 || cell.size() < size_) return false;
+        const auto* text = reinterpret_cast<const unsigned char*>(cell.data());
+        const unsigned char first = term_[0];
+        const std::size_t lastStart = cell.size() - size_;
+        for (std::size_t i = 0; i <= lastStart; ++i) {
+            if (lower_[text[i]] != first) continue;
+            std::size_t j = 1;
+            while (j < size_ && lower_[text[i + j]] == term_[j]) ++j;
+            if (j == size_) return true;
+        }
+        return false;
+    }
+
+private:
+    const unsigned char* term_;
+    std::size_t size_;
+    const unsigned char* lower_;
+};
+
+std::string LoweredFindText() {
+    std::string text = gui::GadgetText(FindCombo);
+    sys::LowerAnsi(text);
+    return text;
+}
+
+void Highlight(int row, int column) {
+    gui::GridEnsureVisible(ResultList, row);
+    gui::GridSetCellColour(ResultList, row, column, HighlightColour);
+}
+
+}  // namespace
+
+bool CellMatches(std::string_view cellText) {
+    return TermMatcher(AppState.SearchTerm)(cellText);
+}
+
+void FindFirstMatch() {
+    AppState.SearchEnd = gui::GridRowCount(ResultList);
+    AppState.SearchTerm = LoweredFindText();
+    gui::SetGadgetText(FindCombo, "");
+    gui::GridSetCellColour(ResultList, AppState.MatchRow, AppState.MatchColumn, NormalColour);
+    const TermMatcher matches(AppState.SearchTerm);
+    const int rows = AppState.ResultRowCount;
+    const int columns = AppState.ResultColumnCount;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (!matches(gui::GridCell(ResultList, row, column))) continue;
+            Highlight(row, column);
+            AppState.MatchColumn = column;
+            AppState.MatchRow = row;
+            return;
+        }
+    }
+}
+
+void FindNextMatch() {
+    const TermMatcher matches(AppState.SearchTerm);
+    const int columns = AppState.ResultColumnCount;
+    for (int row = AppState.MatchRow; row < AppState.SearchEnd; ++row) {
+        bool found = false;
+        for (int column = 0; column < columns; ++column) {
+            if (!matches(gui::GridCell(ResultList, row, column))) continue;
+            Highlight(row, column);
+            found = true;
+        }
+        if (found) {
+            AppState.MatchRow = row + 1;
+            return;
+        }
+    }
+}
+
+void FindAllMatches() {
+    AppState.SearchTerm = LoweredFindText();
+    const TermMatcher matches(AppState.SearchTerm);
+    const int rows = AppState.ResultRowCount;
+    const int columns = AppState.ResultColumnCount;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            gui::GridSetCellColour(ResultList, row, column, NormalColour);
+            if (matches(gui::GridCell(ResultList, row, column))) Highlight(row, column);
+        }
+    }
+}
