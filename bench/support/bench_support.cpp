@@ -1,0 +1,38 @@
+// The engine scan through the database access layer, the only code that talks to the engine.
+#include "bench_support.h"
+
+#include <string_view>
+
+#include "db/db_access.h"
+
+double EngineScanSeconds(const std::string& dbPath, const std::string& sql, long long* rows) {
+    const DbHandle connection = DbOpen(dbPath);
+    if (!connection) return -1;
+    Stopwatch stopwatch;
+    if (!DbQuery(connection, sql)) {
+        DbClose(connection);
+        return -1;
+    }
+    const int columns = DbColumnCount(connection);
+    std::string scratch;
+    long long count = 0;
+    while (DbNextRow(connection)) {
+        for (int column = 0; column < columns; ++column) DbColumnView(connection, column, scratch);
+        ++count;
+    }
+    const double seconds = stopwatch.Seconds();
+    DbClose(connection);
+    if (rows) *rows = count;
+    return seconds;
+}
+
+double BestEngineScanSeconds(const std::string& dbPath, const std::string& sql, int runs,
+                             long long* rows) {
+    double best = -1;
+    for (int run = 0; run < (runs > 0 ? runs : 1); ++run) {
+        const double seconds = EngineScanSeconds(dbPath, sql, rows);
+        if (seconds < 0) return -1;
+        if (best < 0 || seconds < best) best = seconds;
+    }
+    return best;
+}

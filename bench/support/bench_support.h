@@ -1,0 +1,30 @@
+// Shared by the benchmark programs: a stopwatch and the engine's own scan of a query, the
+// yardstick the program's work is compared against in the same process.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+// Wall-clock time since construction or the last Restart.
+class Stopwatch {
+  public:
+    Stopwatch() : start_(std::chrono::steady_clock::now()) {}
+    void Restart() { start_ = std::chrono::steady_clock::now(); }
+    double Seconds() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
+
+  private:
+    std::chrono::steady_clock::time_point start_;
+};
+
+// Opens the database, prepares the statement, steps every row and reads the text of every
+// column (without copying it), then closes the connection. Answers the seconds from the
+// prepare to the last step; `rows` (when given) receives the row count. Answers -1 when the
+// database cannot be opened or the statement cannot be prepared.
+double EngineScanSeconds(const std::string& dbPath, const std::string& sql,
+                         long long* rows = nullptr);
+
+// The fastest of `runs` engine scans (at least one), for a steadier figure.
+double BestEngineScanSeconds(const std::string& dbPath, const std::string& sql, int runs,
+                             long long* rows = nullptr);
