@@ -1,7 +1,9 @@
 // sys::File on POSIX, for the native build. POSIX has no share modes, so the opening
 // variants differ only in access and in whether the file is created or emptied. Only
 // regular files are opened, as on Windows, where directories and pipes are no files to
-// CreateFileA either; a pipe could otherwise block the program on its first read.
+// CreateFileA either; a pipe could otherwise block the program on its first read. The two
+// openings that write a file anew also take a character device, as CreateFileA takes NUL:
+// the tests make every write fail with /dev/full.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,11 +16,12 @@ namespace sys {
 
 namespace {
 
-int OpenRegular(const std::string& path, int flags) {
+int OpenRegular(const std::string& path, int flags, bool devices = false) {
     int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return -1;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+    if (::fstat(fd, &info) != 0 ||
+        !(S_ISREG(info.st_mode) || (devices && S_ISCHR(info.st_mode))) ||
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         ::close(fd);
         return -1;
@@ -117,13 +120,13 @@ File File::OpenAlwaysReadWrite(const std::string& path) {
 
 File File::CreateAlways(const std::string& path) {
     File file;
-    file.handle_ = OpenRegular(path, O_RDWR | O_CREAT | O_TRUNC);
+    file.handle_ = OpenRegular(path, O_RDWR | O_CREAT | O_TRUNC, true);
     return file;
 }
 
 File File::TruncateExisting(const std::string& path) {
     File file;
-    file.handle_ = OpenRegular(path, O_WRONLY | O_TRUNC);
+    file.handle_ = OpenRegular(path, O_WRONLY | O_TRUNC, true);
     return file;
 }
 
