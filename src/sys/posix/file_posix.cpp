@@ -4,10 +4,14 @@
 // CreateFileA either; a pipe could otherwise block the program on its first read. The two
 // openings that write a file anew also take a character device, as CreateFileA takes NUL:
 // the tests make every write fail with /dev/full.
+// The program builds its paths the Windows way (the settings file is the start-up directory,
+// a backslash and "Quillet.ini"); Windows takes either separator, so a backslash is taken
+// for a slash here too.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "sys/sys.h"
@@ -16,12 +20,12 @@ namespace sys {
 
 namespace {
 
-int OpenRegular(const std::string& path, int flags, bool devices = false) {
+int OpenRegular(std::string path, int flags, bool devices = false) {
+    std::replace(path.begin(), path.end(), '\\', '/');
     int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return -1;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 ||
-        !(S_ISREG(info.st_mode) || (devices && S_ISCHR(info.st_mode))) ||
+    if (::fstat(fd, &info) != 0 || !(S_ISREG(info.st_mode) || (devices && S_ISCHR(info.st_mode))) ||
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         ::close(fd);
         return -1;
@@ -31,7 +35,9 @@ int OpenRegular(const std::string& path, int flags, bool devices = false) {
 
 }  // namespace
 
-File::File(File&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
+File::File(File&& other) noexcept : handle_(other.handle_) {
+    other.handle_ = -1;
+}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
@@ -42,9 +48,13 @@ File& File::operator=(File&& other) noexcept {
     return *this;
 }
 
-File::~File() { Close(); }
+File::~File() {
+    Close();
+}
 
-bool File::IsOpen() const { return handle_ >= 0; }
+bool File::IsOpen() const {
+    return handle_ >= 0;
+}
 
 void File::Close() {
     if (handle_ >= 0) ::close(static_cast<int>(handle_));
