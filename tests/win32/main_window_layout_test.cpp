@@ -1,6 +1,5 @@
 // MainWindow as the system sees it: window style and size, the controls that realise the
 // gadgets with their styles, and their fonts.
-#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
+
+// The system's macro of this name would rename the program's window number.
+#undef FindWindow
 
 #include <string>
 

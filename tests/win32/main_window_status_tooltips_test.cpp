@@ -1,5 +1,4 @@
 // The status bar and the balloon tooltips of MainWindow as the system sees them.
-#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <map>

@@ -1,0 +1,147 @@
+// The Win32 gadget library's own records: which window and gadget numbers stand for which
+// system handles, and what each gadget keeps beside its control (grid cells and colours,
+// tooltip texts, status-bar fields, the tray icon). One instance for the program's one
+// GUI thread.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gui/cell_store.h"
+#include "gui/driver.h"
+#include "gui/gui.h"
+
+namespace gui::win32 {
+
+enum class GadgetKind { Frame, Label, Button, Combo, ListBox, Grid, CheckList, Splitter };
+
+// What the virtual grid keeps beside the control: the cells, the mapping from the shown
+// columns to the store's columns (a removed column keeps its cells in the store; a new
+// column has none until rows are added again) and whether the control's item count lags
+// behind the store.
+struct GridData {
+    CellStore store;
+    std::vector<int> columnSource;  // per shown column: store column or -1
+    bool countDirty = false;
+};
+
+// The rows of a check-box list, mirrored so GridCell can answer a stable view.
+struct CheckListData {
+    std::vector<std::vector<std::string>> rows;
+};
+
+struct SplitterData {
+    int upper = 0;
+    int lower = 0;
+    int bar = 7;
+    bool separator = true;
+    int position = 0;
+    int grabOffset = -1;  // >= 0 while the bar is being dragged
+};
+
+struct ListBoxClick {
+    bool pressed = false;
+    bool dragged = false;
+    POINT at{};
+};
+
+struct GadgetRecord {
+    HWND hwnd = nullptr;
+    int window = 0;
+    GadgetKind kind = GadgetKind::Frame;
+    ComboStyle comboStyle = ComboStyle::Editable;
+    int closedHeight = 0;  // combos: the height the closed box must keep
+    int font = 0;          // font number set by SetGadgetFont, 0 for the default
+    HWND tooltip = nullptr;
+    std::string tooltipText;
+    std::map<std::uint64_t, std::uint32_t> cellColours;  // key: row << 32 | column
+    std::unique_ptr<GridData> grid;
+    std::unique_ptr<CheckListData> checkList;
+    std::unique_ptr<SplitterData> splitter;
+    ListBoxClick click;
+};
+
+struct StatusBarRecord {
+    HWND hwnd = nullptr;
+    std::vector<bool> showsImage;
+};
+
+struct TrayRecord {
+    int window = 0;
+    HWND owner = nullptr;
+    std::string tooltip;
+};
+
+// What GridFitColumn needs of a font, measured once per font: the widths of the 256
+// characters and what the list view's own autosizing adds to the text of column 0 and
+// of the other columns.
+struct FontMeasures {
+    int charWidths[256] = {};
+    int padding[2] = {0, 0};
+};
+
+struct DialogSeam {
+    std::optional<std::string> answer;
+    driver::DialogSeen seen;
+};
+
+struct Backend {
+    HINSTANCE instance = nullptr;
+    bool initialised = false;
+    std::map<int, HWND> windows;
+    std::map<int, GadgetRecord> gadgets;
+    std::map<int, StatusBarRecord> statusBars;  // by window number
+    std::map<int, HFONT> fonts;
+    std::map<HFONT, std::unique_ptr<FontMeasures>> fontMeasures;
+    std::map<int, HICON> images;
+    std::map<int, TrayRecord> trayIcons;
+    DialogSeam openDialog;
+    DialogSeam saveDialog;
+    HWND clipboardHolder = nullptr;
+};
+
+Backend& State();
+
+// Look-ups; nullptr / 0 when the number or handle is not the program's.
+HWND WindowHwnd(int window);
+int WindowNumberOf(HWND hwnd);
+GadgetRecord* FindGadget(int gadget);
+// The gadget whose control is `hwnd` or, when `hwnd` is a part of a control (the edit
+// field of a combo box), one of its ancestors; 0 when none.
+int GadgetNumberOf(HWND hwnd);
+HFONT FontHandle(int font);
+
+// Window classes of the library.
+constexpr const char* kWindowClass = "QuilletWindow";
+constexpr const char* kSplitterClass = "QuilletSplitter";
+
+// Private message the shell sends to a tray icon's window.
+constexpr UINT kTrayCallbackMessage = 12501;
+
+// Messages of the controls that the window procedure and the splitter both receive:
+// answers true when handled, with the result in `result`.
+bool HandleControlMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+// Pieces the other files of the backend provide to each other.
+LRESULT CALLBACK SplitterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+void DestroyGadget(int gadget);
+void FlushGridCounts();
+bool HandleGridNotify(GadgetRecord& record, int gadget, NMHDR* header, LRESULT& result);
+bool DrawStatusImage(const DRAWITEMSTRUCT* item);
+void InstallListBoxClicks(HWND list);
+void RemoveTrayIconsOf(int window);
+void DestroyClipboardHolder();
+
+// Key messages posted by the test driver carry their modifiers in reserved bits of
+// lParam (25 to 27) and a marker (bit 28), because the keyboard state the system keeps
+// does not follow posted messages.
+constexpr LPARAM kDriverKeyMarker = LPARAM(1) << 28;
+constexpr int kDriverModifierShift = 25;
+
+}  // namespace gui::win32

@@ -1,0 +1,165 @@
+// The simple gadgets as system controls: group boxes, labels, push buttons, combo boxes
+// and list boxes; their texts, fonts, focus and geometry, and the release of any gadget.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "gui/win32/gadgets_common.h"
+
+namespace gui::win32 {
+
+HWND CreateGadgetControl(int window, int gadget, GadgetKind kind, const char* className,
+                         DWORD style, DWORD exStyle, int x, int y, int width, int height,
+                         const char* text) {
+    HWND parent = WindowHwnd(window);
+    if (!parent) return nullptr;
+    DestroyGadget(gadget);
+    HWND hwnd = CreateWindowExA(
+        exStyle, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(gadget)), State().instance, nullptr);
+    if (!hwnd) return nullptr;
+    SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
+                 FALSE);
+    GadgetRecord& record = State().gadgets[gadget];
+    record = GadgetRecord{};
+    record.hwnd = hwnd;
+    record.window = window;
+    record.kind = kind;
+    return hwnd;
+}
+
+void DestroyGadget(int gadget) {
+    auto& gadgets = State().gadgets;
+    auto found = gadgets.find(gadget);
+    if (found == gadgets.end()) return;
+    GadgetRecord record = std::move(found->second);
+    gadgets.erase(found);
+    if (record.tooltip) DestroyWindow(record.tooltip);
+    if (record.splitter) {
+        // The held gadgets go with their splitter.
+        DestroyGadget(record.splitter->upper);
+        DestroyGadget(record.splitter->lower);
+    }
+    DestroyWindow(record.hwnd);
+}
+
+// Sets the closed box of a combo to its height: the selection field's height decides it,
+// and the field follows the font, so this runs again after every font change.
+void FitComboHeight(const GadgetRecord& record) {
+    if (record.kind != GadgetKind::Combo || record.closedHeight <= 0) return;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        RECT box{};
+        GetWindowRect(record.hwnd, &box);
+        const int difference = record.closedHeight - (box.bottom - box.top);
+        if (difference == 0) return;
+        const LRESULT item =
+            SendMessageA(record.hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+        if (item == CB_ERR || item + difference <= 0) return;
+        SendMessageA(record.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), item + difference);
+    }
+}
+
+}  // namespace gui::win32
+
+namespace gui {
+
+using namespace win32;
+
+bool CreateFrame(int window, int gadget, int x, int y, int width, int height) {
+    return CreateGadgetControl(window, gadget, GadgetKind::Frame, "BUTTON", BS_GROUPBOX | WS_GROUP,
+                               0, x, y, width, height, "") != nullptr;
+}
+
+bool CreateLabel(int window, int gadget, int x, int y, int width, int height,
+                 const std::string& text, Align align) {
+    DWORD style = SS_LEFT;
+    if (align == Align::Centre) style = SS_CENTER;
+    if (align == Align::Right) style = SS_RIGHT;
+    return CreateGadgetControl(window, gadget, GadgetKind::Label, "STATIC", style | WS_GROUP, 0, x,
+                               y, width, height, text.c_str()) != nullptr;
+}
+
+bool CreateButton(int window, int gadget, int x, int y, int width, int height,
+                  const std::string& text) {
+    return CreateGadgetControl(window, gadget, GadgetKind::Button, "BUTTON",
+                               BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, x, y, width, height,
+                               text.c_str()) != nullptr;
+}
+
+bool CreateCombo(int window, int gadget, int x, int y, int width, int height, int droppedHeight,
+                 ComboStyle style) {
+    DWORD styles = WS_TABSTOP | WS_GROUP | WS_VSCROLL;
+    if (style == ComboStyle::Editable)
+        styles |= CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_BORDER;
+    else
+        styles |= CBS_DROPDOWNLIST;
+    HWND hwnd = CreateGadgetControl(window, gadget, GadgetKind::Combo, "COMBOBOX", styles, 0, x, y,
+                                    width, droppedHeight, "");
+    if (!hwnd) return false;
+    GadgetRecord& record = *FindGadget(gadget);
+    record.comboStyle = style;
+    record.closedHeight = height;
+    FitComboHeight(record);
+    return true;
+}
+
+bool CreateListBox(int window, int gadget, int x, int y, int width, int height) {
+    HWND hwnd = CreateGadgetControl(window, gadget, GadgetKind::ListBox, "LISTBOX",
+                                    WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_HASSTRINGS |
+                                        LBS_NOINTEGRALHEIGHT | WS_TABSTOP | WS_GROUP,
+                                    WS_EX_CLIENTEDGE, x, y, width, height, "");
+    if (!hwnd) return false;
+    InstallListBoxClicks(hwnd);
+    return true;
+}
+
+bool GadgetExists(int gadget) {
+    return FindGadget(gadget) != nullptr;
+}
+
+Rect GadgetRect(int gadget) {
+    GadgetRecord* record = FindGadget(gadget);
+    if (!record) return {};
+    RECT box{};
+    GetWindowRect(record->hwnd, &box);
+    MapWindowPoints(nullptr, WindowHwnd(record->window), reinterpret_cast<POINT*>(&box), 2);
+    return Rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
+
+void SetGadgetFont(int gadget, int font) {
+    GadgetRecord* record = FindGadget(gadget);
+    HFONT handle = FontHandle(font);
+    if (!record || !handle) return;
+    record->font = font;
+    SendMessageA(record->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(handle), TRUE);
+    FitComboHeight(*record);
+}
+
+void SetGadgetText(int gadget, const std::string& text) {
+    GadgetRecord* record = FindGadget(gadget);
+    if (!record) return;
+    if (record->kind == GadgetKind::Combo && record->comboStyle == ComboStyle::DropDownList) return;
+    SetWindowTextA(record->hwnd, text.c_str());
+}
+
+std::string GadgetText(int gadget) {
+    GadgetRecord* record = FindGadget(gadget);
+    if (!record) return {};
+    if (record->kind == GadgetKind::Combo && record->comboStyle == ComboStyle::DropDownList) {
+        const int selected = SelectedItem(gadget);
+        return selected < 0 ? std::string() : ItemText(gadget, selected);
+    }
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(record->hwnd)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextA(record->hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void SetFocus(int gadget) {
+    if (GadgetRecord* record = FindGadget(gadget)) ::SetFocus(record->hwnd);
+}
+
+int FocusedGadget() {
+    return GadgetNumberOf(GetFocus());
+}
+
+}  // namespace gui

@@ -1,0 +1,18 @@
+// Helpers shared by the files that create and fill the Win32 gadgets.
+#pragma once
+
+#include "gui/win32/backend_state.h"
+
+namespace gui::win32 {
+
+// Creates a visible child control of the window under the gadget number (releasing the
+// gadget that had the number), with the system's default GUI font, and records it.
+HWND CreateGadgetControl(int window, int gadget, GadgetKind kind, const char* className,
+                         DWORD style, DWORD exStyle, int x, int y, int width, int height,
+                         const char* text);
+void FitComboHeight(const GadgetRecord& record);
+
+// Check-box lists: appending a row with its texts.
+bool CheckListAppendRow(GadgetRecord& record, const std::string_view* cells, int count);
+
+}  // namespace gui::win32

@@ -1,0 +1,288 @@
+// The result grid (a virtual report list view over a CellStore) and the check-box list
+// (a plain report list view with check boxes): creation, columns, rows and cells.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "gui/win32/gadgets_common.h"
+#include "gui/win32/grid_common.h"
+
+namespace gui::win32 {
+
+namespace {
+
+constexpr DWORD kListStyle =
+    LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | WS_TABSTOP | WS_GROUP;
+
+bool InsertListColumn(HWND hwnd, int column, const std::string& header, int width) {
+    LVCOLUMNA info{};
+    info.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+    info.pszText = const_cast<char*>(header.c_str());
+    info.cx = width;
+    info.iSubItem = column;
+    return SendMessageA(hwnd, LVM_INSERTCOLUMNA, static_cast<WPARAM>(column),
+                        reinterpret_cast<LPARAM>(&info)) >= 0;
+}
+
+HWND CreateList(int window, int gadget, GadgetKind kind, DWORD style, DWORD extended, int x, int y,
+                int width, int height, const std::string& header, int headerWidth) {
+    HWND hwnd = CreateGadgetControl(window, gadget, kind, WC_LISTVIEWA, kListStyle | style,
+                                    WS_EX_CLIENTEDGE, x, y, width, height, "");
+    if (!hwnd) return nullptr;
+    SendMessageA(hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
+    InsertListColumn(hwnd, 0, header, headerWidth);
+    return hwnd;
+}
+
+// Moves the colours of the cells right of `column` by `shift` columns; with a negative
+// shift the colours of `column` itself go.
+void ShiftColours(GadgetRecord& record, int column, int shift) {
+    std::map<std::uint64_t, std::uint32_t> moved;
+    for (const auto& [key, colour] : record.cellColours) {
+        const int cellColumn = static_cast<int>(key & 0xFFFFFFFFu);
+        const std::uint64_t row = key >> 32;
+        if (cellColumn < column)
+            moved[key] = colour;
+        else if (shift > 0)
+            moved[row << 32 | static_cast<std::uint32_t>(cellColumn + shift)] = colour;
+        else if (cellColumn > column)
+            moved[row << 32 | static_cast<std::uint32_t>(cellColumn + shift)] = colour;
+    }
+    record.cellColours = std::move(moved);
+}
+
+// Rebuilds the store so that its columns are the shown ones again, before a row arrives
+// while earlier rows were laid out for other columns.
+bool RealignStore(GridData& grid, int shownColumns) {
+    bool aligned = grid.store.Columns() == shownColumns;
+    for (int column = 0; aligned && column < shownColumns; ++column)
+        aligned = grid.columnSource[static_cast<std::size_t>(column)] == column;
+    if (aligned) return true;
+    CellStore realigned;
+    realigned.Reset(shownColumns);
+    std::vector<std::string_view> cells(static_cast<std::size_t>(shownColumns));
+    for (int row = 0; row < grid.store.Rows(); ++row) {
+        for (int column = 0; column < shownColumns; ++column) {
+            const int source = grid.columnSource[static_cast<std::size_t>(column)];
+            cells[static_cast<std::size_t>(column)] =
+                source < 0 ? std::string_view() : grid.store.Cell(row, source);
+        }
+        if (!realigned.AppendRow(cells.data(), shownColumns)) return false;
+    }
+    grid.store = std::move(realigned);
+    for (int column = 0; column < shownColumns; ++column)
+        grid.columnSource[static_cast<std::size_t>(column)] = column;
+    return true;
+}
+
+}  // namespace
+
+GadgetRecord* FindList(int gadget) {
+    GadgetRecord* record = FindGadget(gadget);
+    if (!record || (record->kind != GadgetKind::Grid && record->kind != GadgetKind::CheckList))
+        return nullptr;
+    return record;
+}
+
+int ListColumnCount(const GadgetRecord& record) {
+    HWND header = reinterpret_cast<HWND>(SendMessageA(record.hwnd, LVM_GETHEADER, 0, 0));
+    const LRESULT count = header ? SendMessageA(header, HDM_GETITEMCOUNT, 0, 0) : 0;
+    return count < 0 ? 0 : static_cast<int>(count);
+}
+
+int ListRowCount(const GadgetRecord& record) {
+    if (record.grid) return record.grid->store.Rows();
+    if (record.checkList) return static_cast<int>(record.checkList->rows.size());
+    return 0;
+}
+
+void SyncItemCount(GadgetRecord& record) {
+    if (!record.grid || !record.grid->countDirty) return;
+    record.grid->countDirty = false;
+    SendMessageA(record.hwnd, LVM_SETITEMCOUNT, static_cast<WPARAM>(record.grid->store.Rows()),
+                 LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+}
+
+void FlushGridCounts() {
+    for (auto& [number, record] : State().gadgets) SyncItemCount(record);
+}
+
+bool CheckListAppendRow(GadgetRecord& record, const std::string_view* cells, int count) {
+    const int columns = ListColumnCount(record);
+    std::vector<std::string> row(static_cast<std::size_t>(columns));
+    for (int column = 0; column < columns && column < count; ++column)
+        row[static_cast<std::size_t>(column)] = std::string(cells[column]);
+    auto& rows = record.checkList->rows;
+    LVITEMA item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = static_cast<int>(rows.size());
+    item.pszText = const_cast<char*>(columns > 0 ? row[0].c_str() : "");
+    const LRESULT index =
+        SendMessageA(record.hwnd, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    if (index < 0) return false;
+    for (int column = 1; column < columns; ++column) {
+        LVITEMA cell{};
+        cell.iSubItem = column;
+        cell.pszText = const_cast<char*>(row[static_cast<std::size_t>(column)].c_str());
+        SendMessageA(record.hwnd, LVM_SETITEMTEXTA, static_cast<WPARAM>(index),
+                     reinterpret_cast<LPARAM>(&cell));
+    }
+    rows.push_back(std::move(row));
+    return true;
+}
+
+}  // namespace gui::win32
+
+namespace gui {
+
+using namespace win32;
+
+bool CreateGrid(int window, int gadget, int x, int y, int width, int height,
+                const std::string& firstHeader, int firstWidth) {
+    HWND hwnd = CreateList(window, gadget, GadgetKind::Grid, LVS_OWNERDATA,
+                           LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER, x, y, width, height,
+                           firstHeader, firstWidth);
+    if (!hwnd) return false;
+    GadgetRecord& record = *FindGadget(gadget);
+    record.grid = std::make_unique<GridData>();
+    record.grid->store.Reset(1);
+    record.grid->columnSource = {0};
+    return true;
+}
+
+bool CreateCheckList(int window, int gadget, int x, int y, int width, int height,
+                     const std::string& header, int headerWidth) {
+    HWND hwnd = CreateList(window, gadget, GadgetKind::CheckList, 0,
+                           LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER, x, y,
+                           width, height, header, headerWidth);
+    if (!hwnd) return false;
+    FindGadget(gadget)->checkList = std::make_unique<CheckListData>();
+    return true;
+}
+
+void GridRemoveColumn(int gadget, int column) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record || column < 0 || column >= ListColumnCount(*record)) return;
+    if (!SendMessageA(record->hwnd, LVM_DELETECOLUMN, static_cast<WPARAM>(column), 0)) return;
+    if (record->grid) {
+        auto& sources = record->grid->columnSource;
+        sources.erase(sources.begin() + column);
+    } else {
+        for (auto& row : record->checkList->rows)
+            if (column < static_cast<int>(row.size())) row.erase(row.begin() + column);
+    }
+    ShiftColours(*record, column, -1);
+}
+
+void GridInsertColumn(int gadget, int column, const std::string& header, int width) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record || column < 0) return;
+    const int count = ListColumnCount(*record);
+    if (column > count) column = count;
+    if (!InsertListColumn(record->hwnd, column, header, width)) return;
+    if (record->grid) {
+        auto& sources = record->grid->columnSource;
+        sources.insert(sources.begin() + column, -1);
+    } else {
+        for (auto& row : record->checkList->rows)
+            row.insert(row.begin() + std::min(column, static_cast<int>(row.size())), std::string());
+    }
+    ShiftColours(*record, column, 1);
+}
+
+void GridSetHeader(int gadget, int column, const std::string& header) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record || column < 0 || column >= ListColumnCount(*record)) return;
+    LVCOLUMNA info{};
+    info.mask = LVCF_TEXT;
+    info.pszText = const_cast<char*>(header.c_str());
+    SendMessageA(record->hwnd, LVM_SETCOLUMNA, static_cast<WPARAM>(column),
+                 reinterpret_cast<LPARAM>(&info));
+}
+
+std::string GridHeader(int gadget, int column) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record || column < 0 || column >= ListColumnCount(*record)) return {};
+    char buffer[1024] = {};
+    LVCOLUMNA info{};
+    info.mask = LVCF_TEXT;
+    info.pszText = buffer;
+    info.cchTextMax = sizeof buffer;
+    SendMessageA(record->hwnd, LVM_GETCOLUMNA, static_cast<WPARAM>(column),
+                 reinterpret_cast<LPARAM>(&info));
+    return buffer;
+}
+
+int GridColumnCount(int gadget) {
+    GadgetRecord* record = FindList(gadget);
+    return record ? ListColumnCount(*record) : 0;
+}
+
+int GridColumnWidth(int gadget, int column) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record || column < 0 || column >= ListColumnCount(*record)) return 0;
+    return static_cast<int>(
+        SendMessageA(record->hwnd, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+}
+
+void GridClearRows(int gadget) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record) return;
+    record->cellColours.clear();
+    if (record->grid) {
+        GridData& grid = *record->grid;
+        const int columns = ListColumnCount(*record);
+        grid.store.Reset(columns);
+        grid.columnSource.resize(static_cast<std::size_t>(columns));
+        for (int column = 0; column < columns; ++column)
+            grid.columnSource[static_cast<std::size_t>(column)] = column;
+        grid.countDirty = false;
+        LVITEMA state{};
+        state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        SendMessageA(record->hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                     reinterpret_cast<LPARAM>(&state));
+        SendMessageA(record->hwnd, LVM_SETITEMCOUNT, 0, 0);
+    } else {
+        record->checkList->rows.clear();
+        SendMessageA(record->hwnd, LVM_DELETEALLITEMS, 0, 0);
+    }
+}
+
+bool GridAppendRow(int gadget, const std::string_view* cells, int count) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record) return false;
+    if (record->checkList) return CheckListAppendRow(*record, cells, count);
+    GridData& grid = *record->grid;
+    const int columns = ListColumnCount(*record);
+    if (grid.store.Rows() == 0) {
+        grid.store.Reset(columns);
+        grid.columnSource.resize(static_cast<std::size_t>(columns));
+        for (int column = 0; column < columns; ++column)
+            grid.columnSource[static_cast<std::size_t>(column)] = column;
+    } else if (!RealignStore(grid, columns)) {
+        return false;
+    }
+    if (!grid.store.AppendRow(cells, count)) return false;
+    grid.countDirty = true;
+    return true;
+}
+
+int GridRowCount(int gadget) {
+    GadgetRecord* record = FindList(gadget);
+    return record ? ListRowCount(*record) : 0;
+}
+
+std::string_view GridCell(int gadget, int row, int column) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record || row < 0 || column < 0 || row >= ListRowCount(*record)) return {};
+    if (record->grid) {
+        const auto& sources = record->grid->columnSource;
+        if (column >= static_cast<int>(sources.size())) return {};
+        const int source = sources[static_cast<std::size_t>(column)];
+        return source < 0 ? std::string_view() : record->grid->store.Cell(row, source);
+    }
+    const auto& cells = record->checkList->rows[static_cast<std::size_t>(row)];
+    if (column >= static_cast<int>(cells.size())) return {};
+    return cells[static_cast<std::size_t>(column)];
+}
+
+}  // namespace gui

@@ -1,0 +1,104 @@
+// Sizing a grid column to its widest cell without asking the control to measure every
+// cell (which, over a virtual list of many rows, costs one notification and one text
+// measurement per row): the widths of the font's 256 characters are taken once and
+// summed per cell, and the margin the list view's own autosizing adds is measured once
+// against a real control.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "gui/text_width.h"
+#include "gui/win32/grid_common.h"
+
+namespace gui::win32 {
+
+namespace {
+
+constexpr char kProbeText[] = "Probe Wg 123";
+
+HFONT ListFont(const GadgetRecord& record) {
+    HFONT font = reinterpret_cast<HFONT>(SendMessageA(record.hwnd, WM_GETFONT, 0, 0));
+    return font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+void MeasureCharacters(HFONT font, FontMeasures& measures) {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    GetCharWidth32A(dc, 0, 255, measures.charWidths);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+}
+
+// Autosizes both columns of a hidden list view like the grid, holding one probe row, and
+// keeps what it adds beyond the summed character widths.
+void MeasurePadding(const GadgetRecord& record, HFONT font, FontMeasures& measures) {
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(record.hwnd, GWL_STYLE)) &
+                        ~(LVS_OWNERDATA | WS_VISIBLE);
+    HWND probe = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "", style, 0, 0, 200, 100,
+                                 GetParent(record.hwnd), nullptr, State().instance, nullptr);
+    if (!probe) return;
+    const LRESULT extended = SendMessageA(record.hwnd, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0);
+    SendMessageA(probe, LVM_SETEXTENDEDLISTVIEWSTYLE, static_cast<WPARAM>(extended), extended);
+    SendMessageA(probe, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    for (int column = 0; column < 2; ++column) {
+        LVCOLUMNA info{};
+        info.mask = LVCF_WIDTH | LVCF_SUBITEM;
+        info.cx = 10;
+        info.iSubItem = column;
+        SendMessageA(probe, LVM_INSERTCOLUMNA, static_cast<WPARAM>(column),
+                     reinterpret_cast<LPARAM>(&info));
+    }
+    LVITEMA item{};
+    item.mask = LVIF_TEXT;
+    item.pszText = const_cast<char*>(kProbeText);
+    SendMessageA(probe, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    item.iSubItem = 1;
+    SendMessageA(probe, LVM_SETITEMTEXTA, 0, reinterpret_cast<LPARAM>(&item));
+    const int textWidth = TextWidth(measures.charWidths, kProbeText);
+    for (int column = 0; column < 2; ++column) {
+        SendMessageA(probe, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), LVSCW_AUTOSIZE);
+        const int width = static_cast<int>(
+            SendMessageA(probe, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+        measures.padding[column] = std::max(0, width - textWidth);
+    }
+    DestroyWindow(probe);
+}
+
+const FontMeasures& MeasuresFor(const GadgetRecord& record) {
+    HFONT font = ListFont(record);
+    auto& cache = State().fontMeasures;
+    auto found = cache.find(font);
+    if (found != cache.end()) return *found->second;
+    auto measures = std::make_unique<FontMeasures>();
+    MeasureCharacters(font, *measures);
+    MeasurePadding(record, font, *measures);
+    return *cache.emplace(font, std::move(measures)).first->second;
+}
+
+}  // namespace
+
+}  // namespace gui::win32
+
+namespace gui {
+
+using namespace win32;
+
+void GridFitColumn(int gadget, int column) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record || column < 0 || column >= ListColumnCount(*record)) return;
+    if (record->kind == GadgetKind::CheckList) {
+        // A short list: the control measures it itself, check box included.
+        SendMessageA(record->hwnd, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), LVSCW_AUTOSIZE);
+        return;
+    }
+    const FontMeasures& measures = MeasuresFor(*record);
+    int widest = 0;
+    const int rows = ListRowCount(*record);
+    for (int row = 0; row < rows; ++row)
+        widest = std::max(widest, TextWidth(measures.charWidths, GridCell(gadget, row, column)));
+    const int width = widest + measures.padding[column == 0 ? 0 : 1];
+    SendMessageA(record->hwnd, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), width);
+}
+
+}  // namespace gui

@@ -1,0 +1,181 @@
+// What the grid and the check-box list show beside their texts: selection, focus, scroll
+// position, check marks, backgrounds and per-cell colours, and the answers the virtual
+// list view asks for while it paints (cell texts, custom-drawn cell colours).
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "gui/win32/grid_common.h"
+
+namespace gui::win32 {
+
+namespace {
+
+std::uint64_t CellKey(int row, int column) {
+    return static_cast<std::uint64_t>(row) << 32 | static_cast<std::uint32_t>(column);
+}
+
+bool RowHasColours(const GadgetRecord& record, int row) {
+    auto next = record.cellColours.lower_bound(CellKey(row, 0));
+    return next != record.cellColours.end() &&
+           (next->first >> 32) == static_cast<std::uint64_t>(row);
+}
+
+// Copies the cell into the control's buffer (the store's texts are not NUL-terminated).
+template <typename Item>
+void CopyCellText(int gadget, Item& item) {
+    if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
+    std::string_view text = GridCell(gadget, item.iItem, item.iSubItem);
+    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(item.cchTextMax - 1));
+    for (std::size_t i = 0; i < length; ++i) item.pszText[i] = static_cast<unsigned char>(text[i]);
+    item.pszText[length] = 0;
+}
+
+LRESULT CustomDraw(GadgetRecord& record, NMLVCUSTOMDRAW* draw) {
+    switch (draw->nmcd.dwDrawStage) {
+        case CDDS_PREPAINT:
+            return record.cellColours.empty() ? CDRF_DODEFAULT : CDRF_NOTIFYITEMDRAW;
+        case CDDS_ITEMPREPAINT:
+            return RowHasColours(record, static_cast<int>(draw->nmcd.dwItemSpec))
+                       ? CDRF_NOTIFYSUBITEMDRAW
+                       : CDRF_DODEFAULT;
+        case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
+            auto found = record.cellColours.find(
+                CellKey(static_cast<int>(draw->nmcd.dwItemSpec), draw->iSubItem));
+            draw->clrTextBk =
+                found != record.cellColours.end()
+                    ? found->second
+                    : static_cast<COLORREF>(SendMessageA(record.hwnd, LVM_GETTEXTBKCOLOR, 0, 0));
+            return CDRF_NEWFONT;
+        }
+        default:
+            return CDRF_DODEFAULT;
+    }
+}
+
+// The record of a list gadget with the row in range, item count brought up to date.
+GadgetRecord* ListWithRow(int gadget, int row) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record || row < 0 || row >= ListRowCount(*record)) return nullptr;
+    SyncItemCount(*record);
+    return record;
+}
+
+void SetItemState(const GadgetRecord& record, int row, UINT state, UINT mask) {
+    LVITEMA item{};
+    item.state = state;
+    item.stateMask = mask;
+    SendMessageA(record.hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&item));
+}
+
+bool ItemState(const GadgetRecord& record, int row, UINT mask) {
+    return (SendMessageA(record.hwnd, LVM_GETITEMSTATE, static_cast<WPARAM>(row), mask) & mask) !=
+           0;
+}
+
+}  // namespace
+
+bool HandleGridNotify(GadgetRecord& record, int gadget, NMHDR* header, LRESULT& result) {
+    switch (header->code) {
+        case LVN_GETDISPINFOA:
+            CopyCellText(gadget, reinterpret_cast<NMLVDISPINFOA*>(header)->item);
+            result = 0;
+            return true;
+        case LVN_GETDISPINFOW: {
+            LVITEMW& item = reinterpret_cast<NMLVDISPINFOW*>(header)->item;
+            if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
+                std::string_view text = GridCell(gadget, item.iItem, item.iSubItem);
+                const int length = MultiByteToWideChar(
+                    CP_ACP, 0, text.data(),
+                    static_cast<int>(std::min<std::size_t>(text.size(), item.cchTextMax - 1)),
+                    item.pszText, item.cchTextMax - 1);
+                item.pszText[length] = 0;
+            }
+            result = 0;
+            return true;
+        }
+        case NM_CUSTOMDRAW:
+            result = CustomDraw(record, reinterpret_cast<NMLVCUSTOMDRAW*>(header));
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace gui::win32
+
+namespace gui {
+
+using namespace win32;
+
+void GridSetCellColour(int gadget, int row, int column, std::uint32_t colour) {
+    GadgetRecord* record = ListWithRow(gadget, row);
+    if (!record || column < 0 || column >= ListColumnCount(*record)) return;
+    record->cellColours[CellKey(row, column)] = colour;
+    SendMessageA(record->hwnd, LVM_REDRAWITEMS, static_cast<WPARAM>(row), row);
+}
+
+std::int64_t GridCellColour(int gadget, int row, int column) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record || row < 0 || column < 0) return -1;
+    auto found = record->cellColours.find(CellKey(row, column));
+    return found == record->cellColours.end() ? -1 : static_cast<std::int64_t>(found->second);
+}
+
+void GridSetBackground(int gadget, std::uint32_t colour) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record) return;
+    SendMessageA(record->hwnd, LVM_SETBKCOLOR, 0, static_cast<LPARAM>(colour));
+    SendMessageA(record->hwnd, LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(colour));
+    InvalidateRect(record->hwnd, nullptr, TRUE);
+}
+
+void GridSetRowSelected(int gadget, int row, bool selected) {
+    if (GadgetRecord* record = ListWithRow(gadget, row))
+        SetItemState(*record, row, selected ? LVIS_SELECTED : 0, LVIS_SELECTED);
+}
+
+bool GridRowSelected(int gadget, int row) {
+    GadgetRecord* record = ListWithRow(gadget, row);
+    return record && ItemState(*record, row, LVIS_SELECTED);
+}
+
+void GridSetRowFocused(int gadget, int row, bool focused) {
+    if (GadgetRecord* record = ListWithRow(gadget, row))
+        SetItemState(*record, row, focused ? LVIS_FOCUSED : 0, LVIS_FOCUSED);
+}
+
+bool GridRowFocused(int gadget, int row) {
+    GadgetRecord* record = ListWithRow(gadget, row);
+    return record && ItemState(*record, row, LVIS_FOCUSED);
+}
+
+void GridEnsureVisible(int gadget, int row) {
+    if (GadgetRecord* record = ListWithRow(gadget, row))
+        SendMessageA(record->hwnd, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+}
+
+int GridTopRow(int gadget) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record) return 0;
+    SyncItemCount(*record);
+    return static_cast<int>(SendMessageA(record->hwnd, LVM_GETTOPINDEX, 0, 0));
+}
+
+void GridSetChecked(int gadget, int row, bool checked) {
+    GadgetRecord* record = ListWithRow(gadget, row);
+    if (record && record->kind == GadgetKind::CheckList)
+        SetItemState(*record, row, INDEXTOSTATEIMAGEMASK(checked ? 2 : 1), LVIS_STATEIMAGEMASK);
+}
+
+bool GridChecked(int gadget, int row) {
+    GadgetRecord* record = ListWithRow(gadget, row);
+    if (!record || record->kind != GadgetKind::CheckList) return false;
+    const LRESULT state =
+        SendMessageA(record->hwnd, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_STATEIMAGEMASK);
+    return ((state & LVIS_STATEIMAGEMASK) >> 12) == 2;
+}
+
+}  // namespace gui

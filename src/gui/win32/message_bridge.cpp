@@ -1,0 +1,131 @@
+// The bridge from window messages to program events: one message at a time, keys first
+// through the active window's shortcut table, then Tab and Shift+Tab focus movement,
+// everything else translated and dispatched to its window.
+#include <vector>
+
+#include "gui/event_queue.h"
+#include "gui/shortcut_table.h"
+#include "gui/win32/backend_state.h"
+
+namespace gui {
+
+using namespace win32;
+
+namespace {
+
+bool IsKeyDown(int virtualKey) {
+    return (GetKeyState(virtualKey) & 0x8000) != 0;
+}
+
+// Modifiers of a key message: from the posted bits for the test driver's keys, otherwise
+// from the keyboard state as of this message.
+int ModifiersOf(const MSG& message) {
+    if (message.lParam & kDriverKeyMarker)
+        return static_cast<int>((message.lParam >> kDriverModifierShift) & 7);
+    int modifiers = ModNone;
+    if (IsKeyDown(VK_SHIFT)) modifiers |= ModShift;
+    if (IsKeyDown(VK_CONTROL)) modifiers |= ModControl;
+    if (IsKeyDown(VK_MENU)) modifiers |= ModAlt;
+    return modifiers;
+}
+
+bool IsFocusStop(HWND hwnd) {
+    return (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_TABSTOP) && IsWindowEnabled(hwnd) &&
+           ::IsWindowVisible(hwnd);
+}
+
+// Moves the focus to the next (or previous) focus stop of the window, in gadget-number
+// order, wrapping around.
+void MoveFocus(int window, bool backwards) {
+    std::vector<HWND> stops;
+    for (const auto& [number, record] : State().gadgets)
+        if (record.window == window && IsFocusStop(record.hwnd)) stops.push_back(record.hwnd);
+    if (stops.empty()) return;
+    const int count = static_cast<int>(stops.size());
+    int current = -1;
+    GadgetRecord* focused = FindGadget(GadgetNumberOf(GetFocus()));
+    for (int i = 0; focused && i < count; ++i)
+        if (stops[static_cast<std::size_t>(i)] == focused->hwnd) current = i;
+    int next = 0;
+    if (current < 0)
+        next = backwards ? count - 1 : 0;
+    else
+        next = (current + (backwards ? count - 1 : 1)) % count;
+    ::SetFocus(stops[static_cast<std::size_t>(next)]);
+}
+
+// Runs one message through shortcuts, focus movement and its window.
+void HandleMessage(const MSG& message) {
+    if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
+        const int key = static_cast<int>(message.wParam);
+        const int modifiers = ModifiersOf(message);
+        const int window = ActiveWindow();
+        if (window) {
+            if (int command = Shortcuts().Lookup(window, key, modifiers)) {
+                ProgramEvents().Push(Event{CommandEvent, window, command, 0});
+                return;
+            }
+            if (key == VK_TAB && (modifiers == ModNone || modifiers == ModShift)) {
+                MoveFocus(window, modifiers == ModShift);
+                return;
+            }
+        }
+    }
+    if (message.lParam & kDriverKeyMarker &&
+        (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST)) {
+        // The control sees the driver's modifiers as pressed while it handles the key.
+        BYTE saved[256];
+        GetKeyboardState(saved);
+        BYTE state[256];
+        GetKeyboardState(state);
+        const int modifiers = ModifiersOf(message);
+        state[VK_SHIFT] = (modifiers & ModShift) ? 0x80 : 0;
+        state[VK_CONTROL] = (modifiers & ModControl) ? 0x80 : 0;
+        state[VK_MENU] = (modifiers & ModAlt) ? 0x80 : 0;
+        SetKeyboardState(state);
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+        SetKeyboardState(saved);
+        return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+}
+
+bool TakeQueued(Event& event) {
+    return ProgramEvents().Pop(event);
+}
+
+}  // namespace
+
+bool PollEvent(Event& event) {
+    if (TakeQueued(event)) return true;
+    FlushGridCounts();
+    MSG message;
+    if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return false;
+    HandleMessage(message);
+    if (!TakeQueued(event)) event = Event{};
+    return true;
+}
+
+Event WaitEvent() {
+    Event event;
+    if (TakeQueued(event)) return event;
+    FlushGridCounts();
+    MSG message;
+    if (GetMessageA(&message, nullptr, 0, 0) > 0) HandleMessage(message);
+    if (!TakeQueued(event)) event = Event{};
+    return event;
+}
+
+bool EventsPending() {
+    if (!ProgramEvents().Empty()) return true;
+    MSG message;
+    return PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE) != 0;
+}
+
+void AddShortcut(int window, int key, int modifiers, int command) {
+    Shortcuts().Add(window, key, modifiers, command);
+}
+
+}  // namespace gui

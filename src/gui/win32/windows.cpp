@@ -1,0 +1,129 @@
+// Top-level windows: creation centred on the screen, showing, hiding, minimised state,
+// titles, geometry, and closing with everything that belongs to the window.
+#include <vector>
+
+#include "gui/event_queue.h"
+#include "gui/shortcut_table.h"
+#include "gui/win32/backend_state.h"
+
+namespace gui {
+
+using namespace win32;
+
+namespace {
+constexpr DWORD kWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+}
+
+WindowHandle OpenWindow(int window, int clientWidth, int clientHeight, const std::string& title) {
+    if (!InitToolkit()) return 0;
+    CloseAppWindow(window);
+    RECT outer{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&outer, kWindowStyle, FALSE, 0);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    int width = outer.right - outer.left;
+    int height = outer.bottom - outer.top;
+    if (width > screenWidth) width = screenWidth;
+    if (height > screenHeight) height = screenHeight;
+    HWND hwnd = CreateWindowExA(0, kWindowClass, title.c_str(), kWindowStyle,
+                                (screenWidth - width) / 2, (screenHeight - height) / 2, width,
+                                height, nullptr, nullptr, State().instance, nullptr);
+    if (!hwnd) return 0;
+    State().windows[window] = hwnd;
+    return reinterpret_cast<WindowHandle>(hwnd);
+}
+
+bool WindowExists(int window) {
+    return WindowHwnd(window) != nullptr;
+}
+
+WindowHandle NativeWindowHandle(int window) {
+    return reinterpret_cast<WindowHandle>(WindowHwnd(window));
+}
+
+void ShowAppWindow(int window) {
+    HWND hwnd = WindowHwnd(window);
+    if (!hwnd) return;
+    int how = SW_SHOWNORMAL;
+    if (IsIconic(hwnd))
+        how = SW_SHOWMINIMIZED;
+    else if (IsZoomed(hwnd))
+        how = SW_SHOWMAXIMIZED;
+    ShowWindow(hwnd, how);
+    SetForegroundWindow(hwnd);
+    SetActiveWindow(hwnd);
+}
+
+void CloseAppWindow(int window) {
+    HWND hwnd = WindowHwnd(window);
+    if (!hwnd) return;
+    std::vector<int> owned;
+    for (const auto& [number, record] : State().gadgets)
+        if (record.window == window) owned.push_back(number);
+    for (int gadget : owned) DestroyGadget(gadget);
+    RemoveTrayIconsOf(window);
+    State().statusBars.erase(window);
+    State().windows.erase(window);
+    DestroyWindow(hwnd);
+    Shortcuts().RemoveWindow(window);
+    ProgramEvents().DiscardWindow(window);
+}
+
+void SetWindowTitle(int window, const std::string& title) {
+    if (HWND hwnd = WindowHwnd(window)) SetWindowTextA(hwnd, title.c_str());
+}
+
+std::string WindowTitle(int window) {
+    HWND hwnd = WindowHwnd(window);
+    if (!hwnd) return {};
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+bool IsWindowMinimised(int window) {
+    HWND hwnd = WindowHwnd(window);
+    return hwnd && IsIconic(hwnd);
+}
+
+bool IsWindowVisible(int window) {
+    HWND hwnd = WindowHwnd(window);
+    return hwnd && ::IsWindowVisible(hwnd);
+}
+
+void HideWindow(int window) {
+    if (HWND hwnd = WindowHwnd(window)) ShowWindow(hwnd, SW_HIDE);
+}
+
+void RestoreWindow(int window) {
+    HWND hwnd = WindowHwnd(window);
+    if (!hwnd) return;
+    ShowWindow(hwnd, SW_RESTORE);
+    SetForegroundWindow(hwnd);
+}
+
+int ActiveWindow() {
+    int window = WindowNumberOf(GetActiveWindow());
+    return window ? window : WindowNumberOf(GetForegroundWindow());
+}
+
+Rect WindowClientRect(int window) {
+    HWND hwnd = WindowHwnd(window);
+    if (!hwnd) return {};
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    return Rect{origin.x, origin.y, client.right, client.bottom};
+}
+
+Rect WindowOuterRect(int window) {
+    HWND hwnd = WindowHwnd(window);
+    if (!hwnd) return {};
+    RECT outer{};
+    GetWindowRect(hwnd, &outer);
+    return Rect{outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+}
+
+}  // namespace gui
