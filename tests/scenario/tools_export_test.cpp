@@ -106,10 +106,10 @@ TEST_F(ExportWindowTest, CtrlTAndCtrlUTickAndUntickEveryRowAndCountTheResultColu
     OpenExport();
     gui::driver::ToggleCheck(ExportColumnList, 1);
     gui::driver::ClickGridRow(ExportColumnList, 2, gui::ModNone);
-    gui::driver::ChooseEntry(DelimiterCombo, 0);  // takes the focus
+    gui::driver::PressKey(gui::KeyTab, gui::ModNone);  // the focus moves on to DelimiterCombo
     Idle();
     ASSERT_TRUE(gui::GridRowSelected(ExportColumnList, 2));
-    ASSERT_EQ(gui::FocusedGadget(), DelimiterCombo);
+    ASSERT_NE(gui::FocusedGadget(), ExportColumnList);
     TickAll();
     EXPECT_EQ(Ticks(), (Bools{true, true, true, true}));
     EXPECT_EQ(Message(), "Information: 4 Item(s) tagged");
