@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,30 +13,18 @@
 #include <fstream>
 #include <string>
 
-#include "app/app_state.h"
-#include "../support/temp_dir.h"
+#include "../support/settings_file_fixture.h"
 
 namespace {
 
-class SettingsFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        previousPath_ = AppState.SettingsPath;
-        AppState.SettingsPath = path_;
-    }
+class SettingsFile : public SettingsFileTest {
+  protected:
     void TearDown() override {
         if (immutable_) std::system(("chattr -i '" + path_ + "'").c_str());
-        AppState.SettingsPath = previousPath_;
+        SettingsFileTest::TearDown();
     }
 
-    std::string Bytes() const { return ReadFileBytes(path_); }
-
-    TempDir dir_;
-    const std::string path_ = dir_.File("Quillet.ini");
     bool immutable_ = false;
-
-private:
-    std::string previousPath_;
 };
 
 TEST_F(SettingsFile, MissingFileReadsEmptyAndIsNotCreatedByReads) {
@@ -47,8 +36,7 @@ TEST_F(SettingsFile, FirstWritesCreateTheFile) {
     WriteSetting("Last Dir", "Last Database Dir", "");
     EXPECT_EQ(Bytes(), "[Last Dir]\r\nLast Database Dir = \r\n");
     WriteSetting("Queries", "Query 0", "SELECT 1");
-    EXPECT_EQ(Bytes(),
-              "[Last Dir]\r\nLast Database Dir = \r\n[Queries]\r\nQuery 0 = SELECT 1\r\n");
+    EXPECT_EQ(Bytes(), "[Last Dir]\r\nLast Database Dir = \r\n[Queries]\r\nQuery 0 = SELECT 1\r\n");
     EXPECT_EQ(ReadSetting("queries", "QUERY 0"), "SELECT 1");
 }
 
@@ -82,6 +70,38 @@ TEST_F(SettingsFile, MissingFolderLosesTheWriteSilently) {
     EXPECT_EQ(ReadSetting("G", "k"), "");
     EXPECT_FALSE(std::filesystem::exists(dir_.File("no such folder")));
 }
+
+// Something other than a file under the settings name can be neither read nor replaced, and
+// must not hold the program up: a pipe without a writer would block a read for ever.
+struct NotAFileCase {
+    const char* name;
+    void (*make)(const std::string& path);
+    bool (*stillThere)(const std::string& path);
+};
+
+class SettingsNotAFile : public SettingsFileTest,
+                         public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(SettingsNotAFile, ReadsEmptyAndIsLeftAsItIs) {
+    GetParam().make(path_);
+    EXPECT_EQ(ReadSetting("G", "k"), "");
+    WriteSetting("G", "k", "v");
+    EXPECT_EQ(ReadSetting("G", "k"), "");
+    EXPECT_TRUE(GetParam().stillThere(path_));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsNotAFile,
+    ::testing::Values(
+        NotAFileCase{
+            "Folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+            [](const std::string& path) {
+                return std::filesystem::is_directory(path) && std::filesystem::is_empty(path);
+            }},
+        NotAFileCase{"PipeWithoutWriter",
+                     [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); },
+                     [](const std::string& path) { return std::filesystem::is_fifo(path); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Write protection that holds even for root: the immutable attribute of ext2/3/4, which
 // refuses opening for writing but allows reading.
