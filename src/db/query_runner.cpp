@@ -3,6 +3,7 @@
 // the numbers of rows and columns in the status bar.
 #include "db/query_runner.h"
 
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,15 +28,20 @@ void NameColumns(int n) {
 
 // Appends one grid row per result row until the rows end, the engine fails or the grid can
 // hold no more. The row is assembled as views into the engine's row or into per-column
-// buffers that are reused from row to row, so the loop allocates nothing per cell.
+// buffers that are reused from row to row, so the loop allocates nothing per cell. A
+// converted value too large for its buffer ends the fill like a full grid.
 FillEnd FillRows(int n) {
-    std::vector<std::string> buffers(static_cast<std::size_t>(n));
-    std::vector<std::string_view> cells(static_cast<std::size_t>(n));
-    while (DbNextRow(AppState.Db)) {
-        PumpEvents();
-        for (int j = 0; j < n; ++j) cells[j] = DbColumnView(AppState.Db, j, buffers[j]);
-        if (!gui::GridAppendRow(ResultList, cells.data(), n)) return FillEnd::OutOfMemory;
-        ++AppState.ResultRowCount;
+    try {
+        std::vector<std::string> buffers(static_cast<std::size_t>(n));
+        std::vector<std::string_view> cells(static_cast<std::size_t>(n));
+        while (DbNextRow(AppState.Db)) {
+            PumpEvents();
+            for (int j = 0; j < n; ++j) cells[j] = DbColumnView(AppState.Db, j, buffers[j]);
+            if (!gui::GridAppendRow(ResultList, cells.data(), n)) return FillEnd::OutOfMemory;
+            ++AppState.ResultRowCount;
+        }
+    } catch (const std::bad_alloc&) {
+        return FillEnd::OutOfMemory;
     }
     return DbLastStepOk(AppState.Db) ? FillEnd::Complete : FillEnd::EngineError;
 }
@@ -43,19 +49,19 @@ FillEnd FillRows(int n) {
 void ReportFill(FillEnd end) {
     const std::string rows = std::to_string(AppState.ResultRowCount);
     switch (end) {
-    case FillEnd::Complete:
-        ShowStatus(StatusInfo, "The query matched " + rows + " lines of data and " +
-                                   std::to_string(AppState.ResultColumnCount) +
-                                   " columns in each line");
-        break;
-    case FillEnd::EngineError:
-        ShowStatus(StatusError, "The query stopped early after " + rows +
-                                    " lines of data, the database reported an error");
-        break;
-    case FillEnd::OutOfMemory:
-        ShowStatus(StatusError, "The query stopped early after " + rows +
-                                    " lines of data, there was not enough memory for more");
-        break;
+        case FillEnd::Complete:
+            ShowStatus(StatusInfo, "The query matched " + rows + " lines of data and " +
+                                       std::to_string(AppState.ResultColumnCount) +
+                                       " columns in each line");
+            break;
+        case FillEnd::EngineError:
+            ShowStatus(StatusError, "The query stopped early after " + rows +
+                                        " lines of data, the database reported an error");
+            break;
+        case FillEnd::OutOfMemory:
+            ShowStatus(StatusError, "The query stopped early after " + rows +
+                                        " lines of data, there was not enough memory for more");
+            break;
     }
     ShowStatus(StatusCount, rows + " Record(s)");
 }
@@ -86,7 +92,8 @@ void RunStatement() {
     } else {
         NameColumns(n);
         const FillEnd end = FillRows(n);
-        ShowStatus(StatusInfo, "Please wait while I auto resize the display to fit the longest data width");
+        ShowStatus(StatusInfo,
+                   "Please wait while I auto resize the display to fit the longest data width");
         for (int j = 0; j < n; ++j) gui::GridFitColumn(ResultList, j);
         ReportFill(end);
     }

@@ -3,6 +3,9 @@
 // written into the query box.
 #include "db/schema_browser.h"
 
+#include <string>
+#include <vector>
+
 #include "app/app_state.h"
 #include "app/ids.h"
 #include "app/status.h"
@@ -45,19 +48,33 @@ gui::OpenFileRequest DatabaseOpenRequest() {
 }
 
 // Fills ColumnList and ColumnInfo from the table_info pragma of CurrentTable; false when the
-// listing could not be started (then both keep their contents).
+// listing could not be had whole (then both keep their contents).
 bool ListColumns() {
     if (AppState.CurrentTable.empty()) return false;
     if (!DbQuery(AppState.Db, "PRAGMA table_info(" + QuotedIdentifier(AppState.CurrentTable) + ")"))
         return false;
-    gui::ClearItems(ColumnList);
-    AppState.ColumnInfo.clear();
-    while (DbNextRow(AppState.Db)) {
-        ColumnInfoEntry entry{DbColumnText(AppState.Db, 1), DbColumnText(AppState.Db, 2)};
-        gui::AddItem(ColumnList, entry.Name);
-        AppState.ColumnInfo.push_back(std::move(entry));
-    }
+    std::vector<ColumnInfoEntry> columns;
+    while (DbNextRow(AppState.Db))
+        columns.push_back({DbColumnText(AppState.Db, 1), DbColumnText(AppState.Db, 2)});
     // A listing cut short by the engine (lock, damaged file) must not pass for a whole one.
+    const bool complete = DbLastStepOk(AppState.Db);
+    DbFinish(AppState.Db);
+    if (!complete) return false;
+    gui::ClearItems(ColumnList);
+    for (const ColumnInfoEntry& entry : columns) gui::AddItem(ColumnList, entry.Name);
+    AppState.ColumnInfo = std::move(columns);
+    return true;
+}
+
+// The names of the database's tables but "sqlite_sequence", ascending; false when they could
+// not be had whole.
+bool ReadTableNames(std::vector<std::string>& names) {
+    if (!DbQuery(AppState.Db, "Select name FROM sqlite_master WHERE type='table' ORDER BY name"))
+        return false;
+    while (DbNextRow(AppState.Db)) {
+        std::string name = DbColumnText(AppState.Db, 0);
+        if (name != "sqlite_sequence") names.push_back(std::move(name));
+    }
     const bool complete = DbLastStepOk(AppState.Db);
     DbFinish(AppState.Db);
     return complete;
@@ -80,23 +97,19 @@ void OpenDatabase() {
         return;
     }
     AppState.SelectFirstTable = 1;
-    ShowStatus(StatusInfo,
-               "The database " + AppState.LastOpenedPath + " was opened successfully, program ready");
+    ShowStatus(StatusInfo, "The database " + AppState.LastOpenedPath +
+                               " was opened successfully, program ready");
     GetTableNames();
     ShowTableColumns();
 }
 
 void GetTableNames() {
-    if (!DbQuery(AppState.Db, "Select name FROM sqlite_master WHERE type='table' ORDER BY name")) {
-        ShowStatus(StatusError, "The table names could not be retrieved");
-    } else {
+    std::vector<std::string> names;
+    if (ReadTableNames(names)) {
         gui::ClearItems(TableList);
-        while (DbNextRow(AppState.Db)) {
-            const std::string name = DbColumnText(AppState.Db, 0);
-            if (name != "sqlite_sequence") gui::AddItem(TableList, name);
-        }
-        if (!DbLastStepOk(AppState.Db)) ShowStatus(StatusError, "The table names could not be retrieved");
-        DbFinish(AppState.Db);
+        for (const std::string& name : names) gui::AddItem(TableList, name);
+    } else {
+        ShowStatus(StatusError, "The table names could not be retrieved");
     }
     AppState.LastAction = "GetTableNames";
 }

@@ -18,8 +18,40 @@ constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 constexpr int kOffsetBlockShift = 18;  // 256 Ki offsets = 1 MiB per block
 constexpr std::size_t kOffsetsPerBlock = std::size_t{1} << kOffsetBlockShift;
 constexpr std::size_t kOffsetMask = kOffsetsPerBlock - 1;
+constexpr std::size_t kOffsetBlockBytes = kOffsetsPerBlock * sizeof(std::uint32_t);
+
+std::size_t heapBytesOfAllStores = 0;
+std::size_t heapLimitOfAllStores = 0;  // 0: none
+
+// An array of `count` T counted in the stores' total; throws std::bad_alloc past the limit.
+template <class T>
+T* NewCountedArray(std::size_t count) {
+    const std::size_t bytes = count * sizeof(T);
+    if (heapLimitOfAllStores != 0 && heapBytesOfAllStores + bytes > heapLimitOfAllStores)
+        throw std::bad_alloc();
+    T* array = new T[count];
+    heapBytesOfAllStores += bytes;
+    return array;
+}
 
 }  // namespace
+
+CellStore::Chunk::~Chunk() {
+    if (bytes) heapBytesOfAllStores -= capacity;
+}
+
+void CellStore::OffsetBlockDelete::operator()(std::uint32_t* block) const {
+    delete[] block;
+    heapBytesOfAllStores -= kOffsetBlockBytes;
+}
+
+std::size_t CellStore::HeapBytesOfAllStores() {
+    return heapBytesOfAllStores;
+}
+
+void CellStore::LimitHeapBytesOfAllStores(std::size_t bytes) {
+    heapLimitOfAllStores = bytes;
+}
 
 void CellStore::Reset(int columns) {
     Clear();
@@ -51,14 +83,14 @@ bool CellStore::AppendRow(const std::string_view* cells, int count) {
         // Everything that can fail comes first, so a failure leaves the store as it was;
         // blocks or chunks got before the failure are merely spare capacity.
         while (offsetBlocks_.size() * kOffsetsPerBlock < endCell) {
-            std::unique_ptr<std::uint32_t[]> block(new std::uint32_t[kOffsetsPerBlock]);
-            offsetBlocks_.push_back(std::move(block));
+            offsetBlocks_.reserve(offsetBlocks_.size() + 1);
+            offsetBlocks_.emplace_back(NewCountedArray<std::uint32_t>(kOffsetsPerBlock));
         }
         Chunk* chunk = chunks_.empty() ? nullptr : chunks_.back().get();
         if (chunk == nullptr || chunk->capacity - chunk->used < rowBytes) {
             auto fresh = std::make_unique<Chunk>();
             fresh->capacity = std::max(kChunkBytes, rowBytes);
-            fresh->bytes.reset(new char[fresh->capacity]);
+            fresh->bytes.reset(NewCountedArray<char>(fresh->capacity));
             fresh->firstRow = rows_;
             chunks_.push_back(std::move(fresh));
             chunk = chunks_.back().get();
@@ -86,8 +118,9 @@ bool CellStore::AppendRow(const std::string_view* cells, int count) {
 
 std::size_t CellStore::ChunkIndexOfRow(int row) const {
     // The last chunk whose first row is not after `row`.
-    auto it = std::upper_bound(chunks_.begin(), chunks_.end(), row,
-                               [](int r, const std::unique_ptr<Chunk>& c) { return r < c->firstRow; });
+    auto it =
+        std::upper_bound(chunks_.begin(), chunks_.end(), row,
+                         [](int r, const std::unique_ptr<Chunk>& c) { return r < c->firstRow; });
     return static_cast<std::size_t>(it - chunks_.begin()) - 1;
 }
 
@@ -112,7 +145,7 @@ std::size_t CellStore::BytesHeld() const {
     std::size_t bytes = chunks_.capacity() * sizeof(chunks_[0]) +
                         offsetBlocks_.capacity() * sizeof(offsetBlocks_[0]);
     for (const auto& chunk : chunks_) bytes += sizeof(Chunk) + chunk->capacity;
-    bytes += offsetBlocks_.size() * kOffsetsPerBlock * sizeof(std::uint32_t);
+    bytes += offsetBlocks_.size() * kOffsetBlockBytes;
     return bytes;
 }
 

@@ -15,7 +15,7 @@
 namespace gui {
 
 class CellStore {
-public:
+  public:
     // Sets the number of cells per row for the rows that follow; clears the rows.
     void Reset(int columns);
     int Columns() const { return columns_; }
@@ -28,11 +28,20 @@ public:
     // Bytes held for the rows (arena and offsets), for the benchmark's budget.
     std::size_t BytesHeld() const;
 
-private:
+    // Heap bytes that all cell stores of the process hold together in chunks and offset
+    // blocks: the grids' share of the memory, wherever the backend keeps its stores.
+    static std::size_t HeapBytesOfAllStores();
+    // For tests that need memory to run out: growth that would take the stores together
+    // past `bytes` fails as a failed allocation does. 0 lifts the limit. The program itself
+    // never calls it.
+    static void LimitHeapBytesOfAllStores(std::size_t bytes);
+
+  private:
     int columns_ = 0;
     int rows_ = 0;
     // A run of whole rows' cell texts, back to back; see cell_store.cpp.
     struct Chunk {
+        ~Chunk();
         std::unique_ptr<char[]> bytes;
         std::size_t capacity = 0;
         std::size_t used = 0;
@@ -41,7 +50,10 @@ private:
     std::size_t ChunkIndexOfRow(int row) const;
     std::uint32_t Offset(std::size_t cell) const;
     std::vector<std::unique_ptr<Chunk>> chunks_;
-    std::vector<std::unique_ptr<std::uint32_t[]>> offsetBlocks_;
+    struct OffsetBlockDelete {
+        void operator()(std::uint32_t* block) const;
+    };
+    std::vector<std::unique_ptr<std::uint32_t[], OffsetBlockDelete>> offsetBlocks_;
 };
 
 }  // namespace gui

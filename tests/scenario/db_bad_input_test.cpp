@@ -6,6 +6,7 @@
 #include "../support/db_lock.h"
 #include "db/db_access.h"
 #include "db_scenario.h"
+#include "gui/cell_store.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ struct BadFile {
     const char* messageAfterQuery;
 };
 
-void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.caseName; }
+void PrintTo(const BadFile& bad, std::ostream* out) {
+    *out << bad.caseName;
+}
 
 class DbBadFiles : public DbScenario, public testing::WithParamInterface<BadFile> {};
 
@@ -62,47 +65,52 @@ TEST_P(DbBadFiles, AreReportedAndLeftAsTheyWere) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DbBadFiles, testing::Values(
-    BadFile{"Missing", [](const TempDir& d) { return d.File("missing.db"); }, false, "",
-            "Information: There is no database open to query"},
-    BadFile{"Directory",
-            [](const TempDir& d) {
-                fs::create_directory(d.File("folder.db"));
-                return d.File("folder.db");
-            },
-            false, "", "Information: There is no database open to query"},
-    BadFile{"TextFile",
-            [](const TempDir& d) {
-                WriteFileBytes(d.File("notes.txt"), "Not a database at all, only some text.\r\n");
-                return d.File("notes.txt");
-            },
-            true, "Error: The column information could not be retrieved",
-            "Error: The database information could not be retrieved"},
-    BadFile{"ZeroBytes",
-            [](const TempDir& d) {
-                WriteFileBytes(d.File("empty.db"), "");
-                return d.File("empty.db");
-            },
-            true, "Error: The column information could not be retrieved",
-            "Error: The database information could not be retrieved"},
-    BadFile{"DamagedSchemaPage",
-            [](const TempDir& d) {
-                MakeDatabase(d.File("bad.db"), ManyRowsSql(10));
-                std::string bytes = ReadFileBytes(d.File("bad.db"));
-                bytes.replace(100, 8, std::string(8, '\xFF'));  // b-tree header of page 1
-                WriteFileBytes(d.File("bad.db"), bytes);
-                return d.File("bad.db");
-            },
-            true, "Error: The column information could not be retrieved",
-            "Error: The database information could not be retrieved"},
-    BadFile{"Truncated",
-            [](const TempDir& d) {
-                MakeDatabase(d.File("cut.db"), ManyRowsSql(2000));
-                WriteFileBytes(d.File("cut.db"), ReadFileBytes(d.File("cut.db")).substr(0, 3 * PageSize));
-                return d.File("cut.db");
-            },
-            true, "Error: The column information could not be retrieved",
-            "Error: The database information could not be retrieved"}),
+INSTANTIATE_TEST_SUITE_P(
+    Files, DbBadFiles,
+    testing::Values(BadFile{"Missing", [](const TempDir& d) { return d.File("missing.db"); }, false,
+                            "", "Information: There is no database open to query"},
+                    BadFile{"Directory",
+                            [](const TempDir& d) {
+                                fs::create_directory(d.File("folder.db"));
+                                return d.File("folder.db");
+                            },
+                            false, "", "Information: There is no database open to query"},
+                    BadFile{"TextFile",
+                            [](const TempDir& d) {
+                                WriteFileBytes(d.File("notes.txt"),
+                                               "Not a database at all, only some text.\r\n");
+                                return d.File("notes.txt");
+                            },
+                            true, "Error: The column information could not be retrieved",
+                            "Error: The database information could not be retrieved"},
+                    BadFile{"ZeroBytes",
+                            [](const TempDir& d) {
+                                WriteFileBytes(d.File("empty.db"), "");
+                                return d.File("empty.db");
+                            },
+                            true, "Error: The column information could not be retrieved",
+                            "Error: The database information could not be retrieved"},
+                    BadFile{"DamagedSchemaPage",
+                            [](const TempDir& d) {
+                                MakeDatabase(d.File("bad.db"), ManyRowsSql(10));
+                                std::string bytes = ReadFileBytes(d.File("bad.db"));
+                                bytes.replace(100, 8,
+                                              std::string(8, '\xFF'));  // b-tree header of page 1
+                                WriteFileBytes(d.File("bad.db"), bytes);
+                                return d.File("bad.db");
+                            },
+                            true, "Error: The column information could not be retrieved",
+                            "Error: The database information could not be retrieved"},
+                    BadFile{"Truncated",
+                            [](const TempDir& d) {
+                                MakeDatabase(d.File("cut.db"), ManyRowsSql(2000));
+                                WriteFileBytes(
+                                    d.File("cut.db"),
+                                    ReadFileBytes(d.File("cut.db")).substr(0, 3 * PageSize));
+                                return d.File("cut.db");
+                            },
+                            true, "Error: The column information could not be retrieved",
+                            "Error: The database information could not be retrieved"}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.caseName); });
 
 TEST_F(DbScenario, ADamagedPageCutsTheResultShortWithAnError) {
@@ -120,12 +128,48 @@ TEST_F(DbScenario, ADamagedPageCutsTheResultShortWithAnError) {
     EXPECT_EQ(Count(), std::to_string(rows) + " Record(s) Item(s)");
 }
 
+// The grid's memory runs out part way through a fill: the rows read so far stay, the run
+// says why it stopped, and the next run has the memory again.
+class DbGridMemory : public DbScenario {
+  protected:
+    void TearDown() override {
+        gui::CellStore::LimitHeapBytesOfAllStores(0);
+        DbScenario::TearDown();
+    }
+};
+
+TEST_F(DbGridMemory, RunningOutKeepsTheRowsReadSoFar) {
+    const int total = 50000;  // about 5 MB of text
+    Open(MakeDb("many.db", ManyRowsSql(total)));
+    gui::CellStore::LimitHeapBytesOfAllStores(gui::CellStore::HeapBytesOfAllStores() +
+                                              3 * 1024 * 1024);
+    Run("SELECT * FROM t");
+    gui::CellStore::LimitHeapBytesOfAllStores(0);
+    const int rows = AppState.ResultRowCount;
+    EXPECT_GT(rows, 0);
+    EXPECT_LT(rows, total);
+    EXPECT_EQ(gui::GridRowCount(ResultList), rows);
+    EXPECT_EQ(gui::GridCell(ResultList, rows - 1, 0), std::to_string(rows));
+    EXPECT_EQ(Headers(), (Strings{"record", "v"}));
+    EXPECT_GT(gui::GridColumnWidth(ResultList, 1), gui::GridColumnWidth(ResultList, 0));
+    EXPECT_EQ(Message(), "Error: The query stopped early after " + std::to_string(rows) +
+                             " lines of data, there was not enough memory for more");
+    EXPECT_EQ(Count(), std::to_string(rows) + " Record(s) Item(s)");
+    EXPECT_EQ(AppState.LastAction, "RunQuery");
+
+    Run("SELECT * FROM t");
+    EXPECT_EQ(gui::GridRowCount(ResultList), total);
+    EXPECT_EQ(Message(), "Information: The query matched " + std::to_string(total) +
+                             " lines of data and 2 columns in each line");
+}
+
 class DbLocked : public DbScenario {
-protected:
+  protected:
     void SetUp() override {
         DbScenario::SetUp();
         DbUseBusyTimeout(100);
-        path_ = MakeDb("shared.db", "CREATE TABLE t(record, v); INSERT INTO t VALUES (1, 'a'), (2, 'b');");
+        path_ = MakeDb("shared.db",
+                       "CREATE TABLE t(record, v); INSERT INTO t VALUES (1, 'a'), (2, 'b');");
     }
     void TearDown() override {
         DbScenario::TearDown();
@@ -141,31 +185,41 @@ TEST_F(DbLocked, OpeningWhileAnotherProgramWritesFindsNoTables) {
     EXPECT_EQ(Items(TableList), Strings{});
     lock.Release();
     Run("SELECT v FROM t");
-    EXPECT_EQ(Message(), "Information: The query matched 2 lines of data and 1 columns in each line");
+    EXPECT_EQ(Message(),
+              "Information: The query matched 2 lines of data and 1 columns in each line");
 }
 
 TEST_F(DbLocked, ALockTakenAfterOpeningStopsTheQueryWithAnError) {
     Open(path_);
     ExclusiveLock lock(path_);
     Run("SELECT v FROM t");
-    EXPECT_EQ(Message(), "Error: The query stopped early after 0 lines of data, the database reported an error");
+    EXPECT_EQ(
+        Message(),
+        "Error: The query stopped early after 0 lines of data, the database reported an error");
     EXPECT_EQ(Count(), "0 Record(s) Item(s)");
     gui::driver::SelectItem(TableList, 0);
     Idle();
     EXPECT_EQ(Message(), "Error: The column information could not be retrieved");
+    EXPECT_EQ(Items(ColumnList), (Strings{"record", "v"}));  // a cut listing replaces nothing
+    EXPECT_EQ(AppState.ColumnInfo.size(), 2u);
     lock.Release();
     Run("SELECT v FROM t");
     EXPECT_EQ(Count(), "2 Record(s) Item(s)");
 }
 
 TEST_F(DbScenario, AWriteProtectedFileIsBrowsedAndQueried) {
-    const std::string path = MakeDb("readonly.db", "CREATE TABLE t(record); INSERT INTO t VALUES (7);");
+    const std::string path =
+        MakeDb("readonly.db", "CREATE TABLE t(record); INSERT INTO t VALUES (7);");
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = ReadFileBytes(path);
     Open(path);
     EXPECT_EQ(Message(), "Information: Current table name is [ t]");
     EXPECT_EQ(Count(), "1 Item(s)");
     Run("SELECT record FROM t");
     EXPECT_EQ(Cells(), std::vector<Strings>{{"7"}});
+    Run("DELETE FROM t");
+    EXPECT_EQ(Message(), "Error: There was no data returned by this query");
+    EXPECT_EQ(ReadFileBytes(path), before);
     fs::permissions(path, fs::perms::owner_all);
 }
 

@@ -18,7 +18,8 @@ bool Append(gui::CellStore& store, const std::vector<std::string>& cells) {
 // A cell text that differs by row and column and has a length varying with both.
 std::string MakeCell(int row, int column) {
     std::string text = std::to_string(row) + ":" + std::to_string(column);
-    text.append(static_cast<std::size_t>((row * 7 + column * 13) % 23), static_cast<char>('a' + column));
+    text.append(static_cast<std::size_t>((row * 7 + column * 13) % 23),
+                static_cast<char>('a' + column));
     return text;
 }
 
@@ -122,13 +123,42 @@ TEST(CellStore, ZeroColumnsCountsRowsWithoutCells) {
     EXPECT_EQ(store.Cell(0, 0), "");
 }
 
+// Lifts the limit on the stores' memory when the test ends, passed or failed.
+struct HeapLimit {
+    explicit HeapLimit(std::size_t bytes) { gui::CellStore::LimitHeapBytesOfAllStores(bytes); }
+    ~HeapLimit() { gui::CellStore::LimitHeapBytesOfAllStores(0); }
+};
+
+TEST(CellStore, GrowthPastTheMemoryAtHandFailsWithTheEarlierRowsKept) {
+    const std::size_t before = gui::CellStore::HeapBytesOfAllStores();
+    {
+        gui::CellStore store;
+        store.Reset(2);
+        const std::string text(1000, 't');
+        const HeapLimit limit(before + 3 * 1024 * 1024);  // one offset block and two chunks
+        int rows = 0;
+        while (Append(store, {std::to_string(rows), text})) ++rows;
+        EXPECT_GT(rows, 1000);
+        EXPECT_LT(rows, 2200);
+        EXPECT_EQ(store.Rows(), rows);
+        EXPECT_EQ(store.Cell(rows - 1, 0), std::to_string(rows - 1));
+        EXPECT_EQ(store.Cell(rows - 1, 1), text);
+        EXPECT_EQ(store.Cell(rows, 0), "");
+        EXPECT_EQ(gui::CellStore::HeapBytesOfAllStores(), before + 3 * 1024 * 1024);
+        gui::CellStore::LimitHeapBytesOfAllStores(0);
+        ASSERT_TRUE(Append(store, {"after", "the limit"}));
+        EXPECT_EQ(store.Cell(rows, 1), "the limit");
+    }
+    EXPECT_EQ(gui::CellStore::HeapBytesOfAllStores(), before);  // all given back
+}
+
 // The fill of the benchmark: 8 cells and about 60 bytes of text per row must cost at most
 // 100 bytes per row, everything included.
 TEST(CellStore, BytesHeldPerRowStayWithinBudget) {
     gui::CellStore store;
     store.Reset(8);
-    const std::vector<std::string> row = {"1234567", "Some name", "2024-01-31", "42.5",
-                                          "x",       "another text", "abc", "0123456789"};
+    const std::vector<std::string> row = {"1234567", "Some name",    "2024-01-31", "42.5",
+                                          "x",       "another text", "abc",        "0123456789"};
     std::size_t text = 0;
     for (const auto& cell : row) text += cell.size();
     ASSERT_GE(text, 55u);

@@ -3,6 +3,7 @@
 // column fitting with fixed character widths that imitate Arial 10 point at 96 dpi.
 #include <algorithm>
 #include <array>
+#include <new>
 
 #include "gui/headless/model.h"
 #include "gui/text_width.h"
@@ -15,16 +16,15 @@ namespace {
 
 // Advance widths of Arial in font units (2048 per em) for the printable ASCII bytes.
 constexpr std::array<int, 95> kArialUnits = {
-    569,  569,  727,  1139, 1139, 1821, 1366, 391,  682,  682,  797,  1196, 569,  682,
-    569,  569,  1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 569,  569,
-    1196, 1196, 1196, 1139, 2079, 1366, 1366, 1479, 1479, 1366, 1251, 1593, 1479, 569,
-    1024, 1366, 1139, 1706, 1479, 1593, 1366, 1593, 1479, 1366, 1251, 1479, 1366, 1933,
-    1366, 1366, 1251, 569,  569,  569,  961,  1139, 682,  1139, 1139, 1024, 1139, 1139,
-    569,  1139, 1139, 455,  455,  1024, 455,  1706, 1139, 1139, 1139, 1139, 682,  1024,
-    569,  1139, 1024, 1479, 1024, 1024, 1024, 684,  532,  684,  1196};
-constexpr int kEmPixels = 13;        // 10 point at 96 dpi
+    569,  569,  727,  1139, 1139, 1821, 1366, 391,  682,  682,  797,  1196, 569,  682,  569,  569,
+    1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 569,  569,  1196, 1196, 1196, 1139,
+    2079, 1366, 1366, 1479, 1479, 1366, 1251, 1593, 1479, 569,  1024, 1366, 1139, 1706, 1479, 1593,
+    1366, 1593, 1479, 1366, 1251, 1479, 1366, 1933, 1366, 1366, 1251, 569,  569,  569,  961,  1139,
+    682,  1139, 1139, 1024, 1139, 1139, 569,  1139, 1139, 455,  455,  1024, 455,  1706, 1139, 1139,
+    1139, 1139, 682,  1024, 569,  1139, 1024, 1479, 1024, 1024, 1024, 684,  532,  684,  1196};
+constexpr int kEmPixels = 13;          // 10 point at 96 dpi
 constexpr int kOtherCharUnits = 1139;  // bytes outside printable ASCII: an average letter
-constexpr int kCellPadding = 12;     // the text margins the grid keeps on both sides
+constexpr int kCellPadding = 12;       // the text margins the grid keeps on both sides
 
 const int* ArialNormalWidths() {
     static const std::array<int, 256> widths = [] {
@@ -42,7 +42,9 @@ bool ValidColumn(const ListData& list, int column) {
     return column >= 0 && column < static_cast<int>(list.headers.size());
 }
 
-bool ValidRow(const ListData& list, int row) { return row >= 0 && row < list.store.Rows(); }
+bool ValidRow(const ListData& list, int row) {
+    return row >= 0 && row < list.store.Rows();
+}
 
 // Rows appended from now on carry one store cell per shown column. Existing rows are
 // copied into that layout once, when columns were added or removed since they came.
@@ -56,7 +58,8 @@ bool MatchStoreToColumns(ListData& list) {
     std::vector<std::string_view> cells(columns);
     for (int r = 0; r < list.store.Rows(); ++r) {
         for (int c = 0; c < columns; ++c) {
-            cells[c] = list.source[c] >= 0 ? list.store.Cell(r, list.source[c]) : std::string_view();
+            cells[c] =
+                list.source[c] >= 0 ? list.store.Cell(r, list.source[c]) : std::string_view();
         }
         if (!fresh.AppendRow(cells.data(), columns)) return false;
     }
@@ -136,8 +139,8 @@ void GridClearRows(int gadget) {
 bool GridAppendRow(int gadget, const std::string_view* cells, int count) {
     ListData* list = ListAt(gadget);
     if (list == nullptr) return false;
-    if (!MatchStoreToColumns(*list)) return false;
     try {
+        if (!MatchStoreToColumns(*list)) return false;
         list->rowFlags.push_back(0);
     } catch (const std::bad_alloc&) {
         return false;
