@@ -1,0 +1,126 @@
+// Runs SELECT * FROM big through the whole of RunQuery (fill, column fitting, messages) in the
+// started program and compares it with the engine's own scan of the same statement in the same
+// process, run for run; then the grid's memory per row: the cell stores' own count and, as a
+// cross-check, the growth of the heap counted by this program's operator new.
+//   query_bench DATABASE
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "app/app_state.h"
+#include "app/ids.h"
+#include "app/program.h"
+#include "bench_support.h"
+#include "db/query_runner.h"
+#include "db/schema_browser.h"
+#include "gui/cell_store.h"
+#include "gui/driver.h"
+#include "gui/gui.h"
+
+namespace {
+
+// Live heap bytes of the process: every block carries its size in a header of its own.
+std::size_t heapInUse = 0;
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+const char* const kStatement = "SELECT * FROM big";
+constexpr int kRuns = 3;
+constexpr double kNativeRatio = 1.5;
+constexpr double kBytesPerRow = 100;
+
+double PerRow(double value, int rows) {
+    return rows > 0 ? value / rows : 0;
+}
+
+// Bytes of cell text the grid holds.
+double TextBytes(int rows, int columns) {
+    double bytes = 0;
+    for (int r = 0; r < rows; ++r)
+        for (int j = 0; j < columns; ++j) bytes += gui::GridCell(ResultList, r, j).size();
+    return bytes;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    auto* block = static_cast<unsigned char*>(std::malloc(size + kHeader));
+    if (!block) throw std::bad_alloc();
+    *reinterpret_cast<std::size_t*>(block) = size;
+    heapInUse += size;
+    return block + kHeader;
+}
+
+void operator delete(void* pointer) noexcept {
+    if (!pointer) return;
+    auto* block = static_cast<unsigned char*>(pointer) - kHeader;
+    heapInUse -= *reinterpret_cast<std::size_t*>(block);
+    std::free(block);
+}
+
+void operator delete(void* pointer, std::size_t) noexcept {
+    operator delete(pointer);
+}
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: query_bench DATABASE\n");
+        return 2;
+    }
+    const std::string path = argv[1];
+    if (!StartUp()) {
+        std::fprintf(stderr, "query_bench: the program could not start\n");
+        return 1;
+    }
+    gui::driver::AnswerNextOpenDialog(path);
+    OpenDatabase();
+    if (!AppState.Db) {
+        std::fprintf(stderr, "query_bench: %s could not be opened\n", path.c_str());
+        ShutDown();
+        return 1;
+    }
+    gui::SetGadgetText(QueryCombo, kStatement);
+
+    std::printf("%s, %d runs, each: the engine's scan, then RunQuery into an emptied grid\n",
+                kStatement, kRuns);
+    std::printf("%4s %10s %14s %12s %7s\n", "run", "rows", "engine scan s", "RunQuery s", "ratio");
+    double bestEngine = 0, bestRun = 0;
+    long long engineRows = 0;
+    std::size_t storeBytes = 0, heapGrowth = 0;
+    for (int run = 1; run <= kRuns; ++run) {
+        const double engine = EngineScanSeconds(path, kStatement, &engineRows);
+        gui::GridClearRows(ResultList);
+        const std::size_t heapBefore = heapInUse;
+        const std::size_t storeBefore = gui::CellStore::HeapBytesOfAllStores();
+        Stopwatch stopwatch;
+        RunQuery();
+        const double seconds = stopwatch.Seconds();
+        storeBytes = gui::CellStore::HeapBytesOfAllStores() - storeBefore;
+        heapGrowth = heapInUse - heapBefore;
+        std::printf("%4d %10d %14.3f %12.3f %7.2f\n", run, AppState.ResultRowCount, engine, seconds,
+                    seconds / engine);
+        if (run == 1 || engine < bestEngine) bestEngine = engine;
+        if (run == 1 || seconds < bestRun) bestRun = seconds;
+    }
+    const int rows = AppState.ResultRowCount;
+    const int columns = AppState.ResultColumnCount;
+    const double text = TextBytes(rows, columns);
+    std::printf(
+        "best of each: engine scan %.3f s, RunQuery %.3f s, ratio %.2f (native target <= %.1f,"
+        " x86_64 Windows under wine64 <= 2)\n",
+        bestEngine, bestRun, bestRun / bestEngine, kNativeRatio);
+    std::printf("status: %s | %s\n", gui::StatusText(MainWindow, 0).c_str(),
+                gui::StatusText(MainWindow, 1).c_str());
+    std::printf("grid: %d rows x %d columns, engine scan %lld rows\n", rows, columns, engineRows);
+    std::printf(
+        "bytes per row: cell stores %.1f, heap growth %.1f, text %.1f + 4 per cell = %.1f"
+        " (target <= %.0f)\n",
+        PerRow(static_cast<double>(storeBytes), rows),
+        PerRow(static_cast<double>(heapGrowth), rows), PerRow(text, rows),
+        PerRow(text, rows) + 4.0 * columns, kBytesPerRow);
+    const bool complete = rows == engineRows;
+    ShutDown();
+    return complete ? 0 : 1;
+}
