@@ -7,9 +7,9 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,8 +86,10 @@ struct FontMeasures {
     int padding[2] = {0, 0};
 };
 
+// Answers the test driver queued for the next dialogs of one kind, and what the last of
+// them was asked.
 struct DialogSeam {
-    std::optional<std::string> answer;
+    std::deque<std::string> answers;
     driver::DialogSeen seen;
 };
 
@@ -104,6 +106,8 @@ struct Backend {
     DialogSeam openDialog;
     DialogSeam saveDialog;
     HWND clipboardHolder = nullptr;
+    HWND driverWindow = nullptr;
+    std::deque<std::string> typedTexts;  // texts of TypeText until the program takes them
 };
 
 Backend& State();
@@ -136,11 +140,14 @@ bool HandleGridNotify(GadgetRecord& record, int gadget, NMHDR* header, LRESULT& 
 bool DrawStatusImage(const DRAWITEMSTRUCT* item);
 void InstallListBoxClicks(HWND list);
 void RemoveTrayIconsOf(int window);
-void DestroyClipboardHolder();
+void DestroyDriverWindows();
+// Runs one message the way the program's loop does: keys through the active window's
+// shortcut table and the focus movement first, the rest translated and dispatched.
+void RouteMessage(const MSG& message);
 
-// Key messages posted by the test driver carry their modifiers in reserved bits of
-// lParam (25 to 27) and a marker (bit 28), because the keyboard state the system keeps
-// does not follow posted messages.
+// Key messages of the test driver carry their modifiers in reserved bits of lParam (25 to
+// 27) and a marker (bit 28), because the keyboard state the system keeps does not follow
+// them.
 constexpr LPARAM kDriverKeyMarker = LPARAM(1) << 28;
 constexpr int kDriverModifierShift = 25;
 

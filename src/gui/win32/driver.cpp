@@ -1,15 +1,15 @@
 // The test driver on the real controls: input goes in as the messages the system would
-// deliver (posted keys, button clicks, mouse presses on list items, the shell's tray
-// callback), so it reaches the program through its own loop. Key messages carry their
-// modifiers in reserved lParam bits that the message bridge reads, because the system's
-// keyboard state does not follow posted messages.
+// deliver (button clicks, mouse presses on list items and check boxes, key messages, the
+// shell's tray callback), posted so that it reaches the program through its own loop.
+// What depends on the moment the program takes the input (which window is in front, which
+// gadget has the focus) goes through the driver's own window (driver_window.cpp).
 #include <windows.h>
 #include <commctrl.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "gui/win32/backend_state.h"
+#include "gui/win32/driver_messages.h"
 
 namespace gui::driver {
 
@@ -17,9 +17,11 @@ using namespace gui::win32;
 
 namespace {
 
-HWND GadgetHwnd(int gadget) {
+GadgetRecord* ListGadget(int gadget) {
     GadgetRecord* record = FindGadget(gadget);
-    return record ? record->hwnd : nullptr;
+    return record && (record->kind == GadgetKind::Grid || record->kind == GadgetKind::CheckList)
+               ? record
+               : nullptr;
 }
 
 LPARAM MousePoint(int x, int y) {
@@ -49,6 +51,17 @@ bool ListItemPoint(HWND list, int index, POINT& point) {
     return true;
 }
 
+// A row of a list view scrolled into view; `part` is LVIR_LABEL or LVIR_BOUNDS.
+RECT ListRowRect(GadgetRecord& record, int row, int part) {
+    FlushGridCounts();
+    SendMessageA(record.hwnd, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+    RECT item{};
+    item.left = part;
+    SendMessageA(record.hwnd, LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&item));
+    return item;
+}
+
 HWND EnsureClipboardHolder() {
     HWND& holder = State().clipboardHolder;
     if (!holder)
@@ -60,7 +73,10 @@ HWND EnsureClipboardHolder() {
 }  // namespace
 
 void Click(int gadget) {
-    if (HWND hwnd = GadgetHwnd(gadget)) PostMessageA(hwnd, BM_CLICK, 0, 0);
+    GadgetRecord* record = FindGadget(gadget);
+    if (!record) return;
+    PostDriverAction(DriverAction::Press, gadget);
+    PostMessageA(record->hwnd, BM_CLICK, 0, 0);
 }
 
 void SelectItem(int gadget, int index) {
@@ -70,16 +86,17 @@ void SelectItem(int gadget, int index) {
         return;
     }
     POINT point{};
-    if (record && record->kind == GadgetKind::ListBox && ListItemPoint(record->hwnd, index, point))
-        PostClick(record->hwnd, point.x, point.y, 0);
+    if (!record || record->kind != GadgetKind::ListBox) return;
+    PostDriverAction(DriverAction::Press, gadget);
+    if (ListItemPoint(record->hwnd, index, point)) PostClick(record->hwnd, point.x, point.y, 0);
 }
 
 void DoubleClickItem(int gadget, int index) {
     GadgetRecord* record = FindGadget(gadget);
     POINT point{};
-    if (!record || record->kind != GadgetKind::ListBox ||
-        !ListItemPoint(record->hwnd, index, point))
-        return;
+    if (!record || record->kind != GadgetKind::ListBox) return;
+    PostDriverAction(DriverAction::Press, gadget);
+    if (!ListItemPoint(record->hwnd, index, point)) return;
     PostClick(record->hwnd, point.x, point.y, 0);
     PostMessageA(record->hwnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MousePoint(point.x, point.y));
     PostMessageA(record->hwnd, WM_LBUTTONUP, 0, MousePoint(point.x, point.y));
@@ -88,66 +105,56 @@ void DoubleClickItem(int gadget, int index) {
 void ChooseEntry(int gadget, int index) {
     GadgetRecord* record = FindGadget(gadget);
     if (!record || record->kind != GadgetKind::Combo) return;
-    SendMessageA(record->hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    PostMessageA(GetParent(record->hwnd), WM_COMMAND,
-                 MAKEWPARAM(GetDlgCtrlID(record->hwnd), CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(record->hwnd));
+    PostDriverAction(DriverAction::Press, gadget);
+    PostDriverAction(DriverAction::Choose, gadget, index);
 }
 
 void TypeText(int gadget, const std::string& text) {
-    if (HWND hwnd = GadgetHwnd(gadget))
-        SendMessageA(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    if (!FindGadget(gadget)) return;
+    State().typedTexts.push_back(text);
+    PostDriverAction(DriverAction::Press, gadget);
+    PostDriverAction(DriverAction::Type, gadget);
 }
 
 void PressKey(int key, int modifiers) {
-    HWND active = WindowHwnd(ActiveWindow());
-    HWND focus = GetFocus();
-    HWND target = focus && active && (focus == active || IsChild(active, focus)) ? focus : active;
-    if (!target) return;
-    const bool alt = (modifiers & ModAlt) != 0;
-    const UINT scan = MapVirtualKeyA(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
-    const LPARAM base = 1 | static_cast<LPARAM>(scan & 0xFF) << 16 | kDriverKeyMarker |
-                        static_cast<LPARAM>(modifiers & 7) << kDriverModifierShift |
-                        (alt ? LPARAM(1) << 29 : 0);
-    PostMessageA(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(key), base);
-    PostMessageA(target, alt ? WM_SYSKEYUP : WM_KEYUP, static_cast<WPARAM>(key),
-                 base | LPARAM(1) << 30 | static_cast<LPARAM>(1u << 31));
+    PostDriverAction(DriverAction::Key, key, modifiers);
 }
 
 void ClickGridRow(int gadget, int row, int modifiers) {
-    GadgetRecord* record = FindGadget(gadget);
-    if (!record || (record->kind != GadgetKind::Grid && record->kind != GadgetKind::CheckList) ||
-        row < 0 || row >= GridRowCount(gadget))
-        return;
-    FlushGridCounts();
-    SendMessageA(record->hwnd, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
-    RECT item{};
-    item.left = LVIR_LABEL;
-    SendMessageA(record->hwnd, LVM_GETITEMRECT, static_cast<WPARAM>(row),
-                 reinterpret_cast<LPARAM>(&item));
+    GadgetRecord* record = ListGadget(gadget);
+    if (!record || row < 0 || row >= GridRowCount(gadget)) return;
+    PostDriverAction(DriverAction::Press, gadget);
+    const RECT item = ListRowRect(*record, row, LVIR_LABEL);
     WPARAM keys = 0;
     if (modifiers & ModShift) keys |= MK_SHIFT;
     if (modifiers & ModControl) keys |= MK_CONTROL;
     PostClick(record->hwnd, item.left + 4, (item.top + item.bottom) / 2, keys);
 }
 
+// A click on the check box, which sits at the left end of the row.
 void ToggleCheck(int gadget, int row) {
-    GridSetChecked(gadget, row, !GridChecked(gadget, row));
+    GadgetRecord* record = ListGadget(gadget);
+    if (!record || record->kind != GadgetKind::CheckList || row < 0 || row >= GridRowCount(gadget))
+        return;
+    PostDriverAction(DriverAction::Press, gadget);
+    const RECT item = ListRowRect(*record, row, LVIR_BOUNDS);
+    LVHITTESTINFO hit{};
+    hit.pt = POINT{item.left, (item.top + item.bottom) / 2};
+    for (; hit.pt.x < item.right; ++hit.pt.x) {
+        SendMessageA(record->hwnd, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+        if (hit.flags & LVHT_ONITEMSTATEICON) break;
+    }
+    PostClick(record->hwnd, hit.pt.x + 2, hit.pt.y, 0);
 }
 
 void CloseBox(int window) {
-    if (HWND hwnd = WindowHwnd(window)) PostMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    PostDriverAction(DriverAction::Close, window);
 }
-
 void Activate(int window) {
-    if (HWND hwnd = WindowHwnd(window)) {
-        SetForegroundWindow(hwnd);
-        SetActiveWindow(hwnd);
-    }
+    PostDriverAction(DriverAction::Activate, window);
 }
-
 void Minimise(int window) {
-    if (HWND hwnd = WindowHwnd(window)) ShowWindow(hwnd, SW_MINIMIZE);
+    PostDriverAction(DriverAction::Minimise, window);
 }
 
 void TrayMouse(int icon, int subKind) {
@@ -182,10 +189,10 @@ void DragSplitter(int gadget, int toPosition) {
 }
 
 void AnswerNextOpenDialog(const std::string& path) {
-    State().openDialog.answer = path;
+    State().openDialog.answers.push_back(path);
 }
 void AnswerNextSaveDialog(const std::string& path) {
-    State().saveDialog.answer = path;
+    State().saveDialog.answers.push_back(path);
 }
 DialogSeen LastOpenDialog() {
     return State().openDialog.seen;
@@ -223,7 +230,7 @@ void SetClipboardFromOutside(const std::string& text) {
 void HoldClipboard(bool hold) {
     if (hold)
         OpenClipboard(EnsureClipboardHolder());
-    else
+    else if (GetOpenClipboardWindow() == State().clipboardHolder)
         CloseClipboard();
 }
 
@@ -231,12 +238,14 @@ void HoldClipboard(bool hold) {
 
 namespace gui::win32 {
 
-void DestroyClipboardHolder() {
+void DestroyDriverWindows() {
     HWND& holder = State().clipboardHolder;
-    if (!holder) return;
-    if (GetOpenClipboardWindow() == holder) CloseClipboard();
-    DestroyWindow(holder);
-    holder = nullptr;
+    if (holder) {
+        if (GetOpenClipboardWindow() == holder) CloseClipboard();
+        DestroyWindow(holder);
+        holder = nullptr;
+    }
+    DestroyDriverWindow();
 }
 
 }  // namespace gui::win32

@@ -24,13 +24,15 @@ std::string DialogFilter(const std::string& filter) {
     return converted;
 }
 
-// Answers and records when the driver queued an answer for this kind of dialog.
+// Answers and records when the driver queued an answer for this kind of dialog. An answer
+// longer than the dialog's room for a path comes back empty, as the dialog would refuse it.
 bool TakeQueuedAnswer(DialogSeam& seam, const std::string& title, const std::string& filter,
                       const std::string& startFolder, const std::string& fileName,
                       std::string& answer) {
-    if (!seam.answer) return false;
-    answer = *seam.answer;
-    seam.answer.reset();
+    if (seam.answers.empty()) return false;
+    answer = std::move(seam.answers.front());
+    seam.answers.pop_front();
+    if (answer.size() >= kPathRoom) answer.clear();
     seam.seen = driver::DialogSeen{true, title, filter, startFolder, fileName};
     return true;
 }

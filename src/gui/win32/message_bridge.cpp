@@ -54,8 +54,12 @@ void MoveFocus(int window, bool backwards) {
     ::SetFocus(stops[static_cast<std::size_t>(next)]);
 }
 
-// Runs one message through shortcuts, focus movement and its window.
-void HandleMessage(const MSG& message) {
+}  // namespace
+}  // namespace gui
+
+namespace gui::win32 {
+
+void RouteMessage(const MSG& message) {
     if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
         const int key = static_cast<int>(message.wParam);
         const int modifiers = ModifiersOf(message);
@@ -92,6 +96,14 @@ void HandleMessage(const MSG& message) {
     DispatchMessageA(&message);
 }
 
+}  // namespace gui::win32
+
+namespace gui {
+
+using namespace win32;
+
+namespace {
+
 bool TakeQueued(Event& event) {
     return ProgramEvents().Pop(event);
 }
@@ -103,7 +115,7 @@ bool PollEvent(Event& event) {
     FlushGridCounts();
     MSG message;
     if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return false;
-    HandleMessage(message);
+    RouteMessage(message);
     if (!TakeQueued(event)) event = Event{};
     return true;
 }
@@ -113,7 +125,7 @@ Event WaitEvent() {
     if (TakeQueued(event)) return event;
     FlushGridCounts();
     MSG message;
-    if (GetMessageA(&message, nullptr, 0, 0) > 0) HandleMessage(message);
+    if (GetMessageA(&message, nullptr, 0, 0) > 0) RouteMessage(message);
     if (!TakeQueued(event)) event = Event{};
     return event;
 }

@@ -122,6 +122,9 @@ using namespace win32;
 
 bool InitToolkit() {
     Backend& state = State();
+    // A new run of the program has seen no dialog yet; answers queued for it stay.
+    state.openDialog.seen = {};
+    state.saveDialog.seen = {};
     if (state.initialised) return true;
     state.instance = GetModuleHandleA(nullptr);
     INITCOMMONCONTROLSEX controls{};
@@ -143,7 +146,9 @@ void ReleaseAll() {
     state.fontMeasures.clear();
     for (auto& [number, icon] : state.images) DestroyIcon(icon);
     state.images.clear();
-    DestroyClipboardHolder();
+    DestroyDriverWindows();
+    state.openDialog.answers.clear();
+    state.saveDialog.answers.clear();
     Shortcuts().Clear();
     ProgramEvents().Clear();
 }

@@ -15,7 +15,7 @@ constexpr DWORD kWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 }
 
 WindowHandle OpenWindow(int window, int clientWidth, int clientHeight, const std::string& title) {
-    if (!InitToolkit()) return 0;
+    if (!State().initialised && !InitToolkit()) return 0;
     CloseAppWindow(window);
     RECT outer{0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&outer, kWindowStyle, FALSE, 0);

@@ -1,0 +1,18 @@
+// What the test driver posts to its own window (driver_window.cpp) for the program's loop
+// to carry out when it takes the message.
+#pragma once
+
+#include "gui/win32/backend_state.h"
+
+namespace gui::win32 {
+
+enum class DriverAction : WORD { Press, Type, Choose, Key, Close, Minimise, Activate };
+
+constexpr UINT kDriverMessage = WM_APP + 1;
+
+// `number` is the gadget (Press, Type, Choose), the key (Key) or the window; `extra` the
+// entry index (Choose) or the modifiers (Key).
+void PostDriverAction(DriverAction action, int number, int extra = 0);
+void DestroyDriverWindow();
+
+}  // namespace gui::win32
