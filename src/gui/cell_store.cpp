@@ -10,6 +10,8 @@
 #include <limits>
 #include <new>
 
+#include "gui/text_width.h"
+
 namespace gui {
 
 namespace {
@@ -64,6 +66,7 @@ void CellStore::Clear() {
     offsetBlocks_.clear();
     offsetBlocks_.shrink_to_fit();
     rows_ = 0;
+    widestRows_ = -1;
 }
 
 bool CellStore::AppendRow(const std::string_view* cells, int count) {
@@ -117,11 +120,18 @@ bool CellStore::AppendRow(const std::string_view* cells, int count) {
 }
 
 std::size_t CellStore::ChunkIndexOfRow(int row) const {
+    // Rows are mostly read in order (drawing, fitting, searching): the chunk of the last row
+    // looked up usually holds this one too.
+    const std::size_t last = lastChunk_;
+    if (last < chunks_.size() && chunks_[last]->firstRow <= row &&
+        (last + 1 == chunks_.size() || row < chunks_[last + 1]->firstRow))
+        return last;
     // The last chunk whose first row is not after `row`.
     auto it =
         std::upper_bound(chunks_.begin(), chunks_.end(), row,
                          [](int r, const std::unique_ptr<Chunk>& c) { return r < c->firstRow; });
-    return static_cast<std::size_t>(it - chunks_.begin()) - 1;
+    lastChunk_ = static_cast<std::size_t>(it - chunks_.begin()) - 1;
+    return lastChunk_;
 }
 
 std::uint32_t CellStore::Offset(std::size_t cell) const {
@@ -139,6 +149,35 @@ std::string_view CellStore::Cell(int row, int column) const {
     const bool nextInChunk = column + 1 < columns_ || row + 1 < endRow;
     const std::size_t end = nextInChunk ? Offset(cell + 1) : chunk.used;
     return std::string_view(chunk.bytes.get() + start, end - start);
+}
+
+int CellStore::WidestCellWidth(int column, const int* charWidths256) const {
+    if (column < 0 || column >= columns_) return 0;
+    if (widestTable_ != charWidths256 || widestRows_ != rows_) {
+        // Every column in one pass along the rows: a grid fits its columns one after the
+        // other, and a pass per column would read all the text once per column.
+        widest_.assign(static_cast<std::size_t>(columns_), 0);
+        const int lastColumn = columns_ - 1;
+        for (std::size_t index = 0; index < chunks_.size(); ++index) {
+            const Chunk& chunk = *chunks_[index];
+            const int endRow = index + 1 < chunks_.size() ? chunks_[index + 1]->firstRow : rows_;
+            for (int row = chunk.firstRow; row < endRow; ++row) {
+                const std::size_t firstCell = static_cast<std::size_t>(row) * columns_;
+                std::size_t start = Offset(firstCell);
+                for (int c = 0; c < columns_; ++c) {
+                    const bool nextInChunk = c < lastColumn || row + 1 < endRow;
+                    const std::size_t end = nextInChunk ? Offset(firstCell + c + 1) : chunk.used;
+                    const int width = TextWidth(
+                        charWidths256, std::string_view(chunk.bytes.get() + start, end - start));
+                    if (width > widest_[c]) widest_[c] = width;
+                    start = end;
+                }
+            }
+        }
+        widestTable_ = charWidths256;
+        widestRows_ = rows_;
+    }
+    return widest_[static_cast<std::size_t>(column)];
 }
 
 std::size_t CellStore::BytesHeld() const {

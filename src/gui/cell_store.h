@@ -24,6 +24,11 @@ class CellStore {
     // the extra ones are dropped). False, with nothing appended, when memory runs out.
     bool AppendRow(const std::string_view* cells, int count);
     std::string_view Cell(int row, int column) const;  // empty when out of range
+    // Pixel width of the widest cell of the column, each cell measured as the sum of its
+    // bytes' widths in a table of 256 (see TextWidth); 0 when there are no rows or no such
+    // column. The widths of all columns are measured together and kept until the rows or
+    // the table change.
+    int WidestCellWidth(int column, const int* charWidths256) const;
     void Clear();
     // Bytes held for the rows (arena and offsets), for the benchmark's budget.
     std::size_t BytesHeld() const;
@@ -48,6 +53,11 @@ class CellStore {
         int firstRow = 0;  // rows firstRow .. (next chunk's firstRow - 1) lie here
     };
     std::size_t ChunkIndexOfRow(int row) const;
+    mutable std::size_t lastChunk_ = 0;  // chunk of the last row looked up
+    // WidestCellWidth's answers for all columns, valid for that table and number of rows.
+    mutable std::vector<int> widest_;
+    mutable const int* widestTable_ = nullptr;
+    mutable int widestRows_ = -1;
     std::uint32_t Offset(std::size_t cell) const;
     std::vector<std::unique_ptr<Chunk>> chunks_;
     struct OffsetBlockDelete {

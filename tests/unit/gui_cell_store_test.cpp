@@ -3,10 +3,12 @@
 // the columns, and the memory held stays within the budget of the million-row fill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "gui/cell_store.h"
+#include "gui/text_width.h"
 
 namespace {
 
@@ -121,6 +123,35 @@ TEST(CellStore, ZeroColumnsCountsRowsWithoutCells) {
     ASSERT_TRUE(Append(store, {"ignored"}));
     EXPECT_EQ(store.Rows(), 1);
     EXPECT_EQ(store.Cell(0, 0), "");
+}
+
+// Fitting a column: the widest cell by summed character widths, the same as measuring each
+// cell on its own, across chunks, and measured anew once rows come or go.
+TEST(CellStore, WidestCellWidthMatchesMeasuringEveryCell) {
+    int widths[256];
+    for (int b = 0; b < 256; ++b) widths[b] = b % 7 + 1;
+    gui::CellStore store;
+    constexpr int kColumns = 3;
+    store.Reset(kColumns);
+    EXPECT_EQ(store.WidestCellWidth(0, widths), 0);
+    std::vector<std::string> row(kColumns);
+    for (int r = 0; r < 60000; ++r) {  // about 1.5 MiB of text: two chunks
+        for (int c = 0; c < kColumns; ++c) row[c] = MakeCell(r, c);
+        ASSERT_TRUE(Append(store, row));
+    }
+    for (int c = 0; c < kColumns; ++c) {
+        int widest = 0;
+        for (int r = 0; r < store.Rows(); ++r)
+            widest = std::max(widest, gui::TextWidth(widths, store.Cell(r, c)));
+        EXPECT_EQ(store.WidestCellWidth(c, widths), widest) << "column " << c;
+    }
+    EXPECT_EQ(store.WidestCellWidth(kColumns, widths), 0);
+    ASSERT_TRUE(Append(store, {"", "", std::string(5000, '\x06')}));
+    EXPECT_EQ(store.WidestCellWidth(2, widths), 5000 * 7);
+    store.Reset(kColumns);
+    ASSERT_TRUE(Append(store, {"a", "", ""}));
+    EXPECT_EQ(store.WidestCellWidth(0, widths), widths['a']);
+    EXPECT_EQ(store.WidestCellWidth(2, widths), 0);
 }
 
 // Lifts the limit on the stores' memory when the test ends, passed or failed.

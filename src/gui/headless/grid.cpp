@@ -6,7 +6,6 @@
 #include <new>
 
 #include "gui/headless/model.h"
-#include "gui/text_width.h"
 
 namespace gui {
 
@@ -114,11 +113,8 @@ int GridColumnWidth(int gadget, int column) {
 void GridFitColumn(int gadget, int column) {
     ListData* list = ListAt(gadget);
     if (list == nullptr || !ValidColumn(*list, column)) return;
-    const int* widths = ArialNormalWidths();
-    int widest = 0;
-    for (int r = 0; r < list->store.Rows(); ++r) {
-        widest = std::max(widest, TextWidth(widths, GridCell(gadget, r, column)));
-    }
+    const int source = list->source[column];
+    const int widest = source >= 0 ? list->store.WidestCellWidth(source, ArialNormalWidths()) : 0;
     list->widths[column] = widest + kCellPadding;
 }
 
