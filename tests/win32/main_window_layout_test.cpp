@@ -68,8 +68,7 @@ TEST_P(MainWindowControlTest, IsTheRightControlInTheRightPlace) {
 
 constexpr LONG_PTR Frame = BS_GROUPBOX | WS_GROUP;
 constexpr LONG_PTR Button = BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP;
-constexpr LONG_PTR List =
-    WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_TABSTOP;
+constexpr LONG_PTR List = LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_TABSTOP;
 constexpr LONG_PTR ListNot = LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"QueryCombo",
                     QueryCombo,
                     "ComboBox",
-                    CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_BORDER,
+                    CBS_DROPDOWN | CBS_AUTOHSCROLL,
                     CBS_SORT,
                     0,
                     {60, 545, 650, 25}},
@@ -134,12 +133,24 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"ExitButton", ExitButton, "Button", Button, 0, 0, {810, 545, 85, 20}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MainWindowLayoutTest, QueryComboDropsDownTo350) {
+TEST_F(MainWindowLayoutTest, QueryComboDropsDownTo350WithAScrollBar) {
     Start();
-    RECT dropped{};
-    SendMessageA(GadgetHwnd(QueryCombo), CB_GETDROPPEDCONTROLRECT, 0,
-                 reinterpret_cast<LPARAM>(&dropped));
-    EXPECT_EQ(dropped.bottom - dropped.top, 350);
+    for (int i = 0; i < 40; ++i) gui::AddItem(QueryCombo, "SELECT " + std::to_string(i));
+    const DroppedCombo dropped = DropDown(GadgetHwnd(QueryCombo));
+    EXPECT_NEAR(dropped.height, 350, 1);
+    EXPECT_TRUE(dropped.listStyle & WS_VSCROLL);
+}
+
+// The bars of a list box show only when its content needs them.
+TEST_F(MainWindowLayoutTest, ListBoxesShowBothScrollBarsWhenTheContentOverflows) {
+    Start();
+    for (int gadget : {TableList, ColumnList}) {
+        SCOPED_TRACE(gadget);
+        for (int i = 0; i < 40; ++i) gui::AddItem(gadget, "entry " + std::to_string(i));
+        HWND list = GadgetHwnd(gadget);
+        SendMessageA(list, LB_SETHORIZONTALEXTENT, 1000, 0);
+        EXPECT_EQ(Style(list) & (WS_VSCROLL | WS_HSCROLL), WS_VSCROLL | WS_HSCROLL);
+    }
 }
 
 TEST_F(MainWindowLayoutTest, ResultListStylesAndItsOneColumn) {

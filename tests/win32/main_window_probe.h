@@ -8,6 +8,7 @@
 // The system's macro of this name would rename the program's window number.
 #undef FindWindow
 
+#include <algorithm>
 #include <string>
 
 #include "app/ids.h"
@@ -50,4 +51,24 @@ inline LOGFONTA FontOf(HWND hwnd) {
     HGDIOBJ handle = reinterpret_cast<HGDIOBJ>(SendMessageA(hwnd, WM_GETFONT, 0, 0));
     if (handle) GetObjectA(handle, sizeof font, &font);
     return font;
+}
+
+// A combo box opened: how high box and list are together (whichever way the list opens),
+// and the list's style (the system moves the combo's scroll bar and border to it).
+struct DroppedCombo {
+    int height = 0;
+    LONG_PTR listStyle = 0;
+};
+inline DroppedCombo DropDown(HWND combo) {
+    SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    GetComboBoxInfo(combo, &info);
+    RECT box{}, list{};
+    GetWindowRect(combo, &box);
+    GetWindowRect(info.hwndList, &list);
+    DroppedCombo dropped{std::max(box.bottom, list.bottom) - std::min(box.top, list.top),
+                         GetWindowLongPtrA(info.hwndList, GWL_STYLE)};
+    SendMessageA(combo, CB_SHOWDROPDOWN, FALSE, 0);
+    return dropped;
 }

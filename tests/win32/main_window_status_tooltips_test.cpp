@@ -105,16 +105,23 @@ TEST_F(MainWindowTooltipTest, EightBalloonsOneWindowEachOnTheirGadgets) {
         EXPECT_EQ(static_cast<COLORREF>(SendMessageA(tip, TTM_GETTIPBKCOLOR, 0, 0)), 16092170u);
         EXPECT_EQ(SendMessageA(tip, TTM_GETMAXTIPWIDTH, 0, 0), 180);
 
+        // The ANSI form of TTM_GETTEXT answers at most 80 characters; the wide one all.
+        wchar_t wide[256] = {};
+        TTTOOLINFOW wideTool{};
+        wideTool.cbSize = sizeof wideTool;
+        wideTool.hwnd = MainHwnd();
+        wideTool.uId = reinterpret_cast<UINT_PTR>(control);
+        wideTool.lpszText = wide;
+        SendMessageW(tip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&wideTool));
         char text[256] = {};
+        WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+        EXPECT_EQ(std::string(text), gui::BalloonTipText(gadget));
+        EXPECT_FALSE(std::string(text).empty());
+
         TOOLINFOA tool{};
         tool.cbSize = sizeof tool;
         tool.hwnd = MainHwnd();
         tool.uId = reinterpret_cast<UINT_PTR>(control);
-        tool.lpszText = text;
-        SendMessageA(tip, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
-        EXPECT_EQ(std::string(text), gui::BalloonTipText(gadget));
-        EXPECT_FALSE(std::string(text).empty());
-
         ASSERT_TRUE(SendMessageA(tip, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool)));
         EXPECT_EQ(tool.uFlags & (TTF_IDISHWND | TTF_SUBCLASS), TTF_IDISHWND | TTF_SUBCLASS);
     }

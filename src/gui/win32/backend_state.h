@@ -56,8 +56,9 @@ struct GadgetRecord {
     int window = 0;
     GadgetKind kind = GadgetKind::Frame;
     ComboStyle comboStyle = ComboStyle::Editable;
-    int closedHeight = 0;  // combos: the height the closed box must keep
-    int font = 0;          // font number set by SetGadgetFont, 0 for the default
+    int closedHeight = 0;   // combos: the height the closed box must keep
+    int droppedHeight = 0;  // combos: box and list together when dropped
+    int font = 0;           // font number set by SetGadgetFont, 0 for the default
     HWND tooltip = nullptr;
     std::string tooltipText;
     std::map<std::uint64_t, std::uint32_t> cellColours;  // key: row << 32 | column

@@ -42,20 +42,34 @@ void DestroyGadget(int gadget) {
     DestroyWindow(record.hwnd);
 }
 
+namespace {
+
+int WindowHeight(HWND hwnd) {
+    RECT box{};
+    GetWindowRect(hwnd, &box);
+    return box.bottom - box.top;
+}
+
+}  // namespace
+
 // Sets the closed box of a combo to its height: the selection field's height decides it,
-// and the field follows the font, so this runs again after every font change.
+// and the field follows the font, so this runs again after every font change. What the box
+// adds around the field differs between systems (and what CB_GETITEMHEIGHT answers may not
+// be what CB_SETITEMHEIGHT takes), so it is measured by setting the field once. Then the
+// window is given the height of box and list together, which is the dropped height.
 void FitComboHeight(const GadgetRecord& record) {
     if (record.kind != GadgetKind::Combo || record.closedHeight <= 0) return;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        RECT box{};
-        GetWindowRect(record.hwnd, &box);
-        const int difference = record.closedHeight - (box.bottom - box.top);
-        if (difference == 0) return;
-        const LRESULT item =
-            SendMessageA(record.hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-        if (item == CB_ERR || item + difference <= 0) return;
-        SendMessageA(record.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), item + difference);
-    }
+    const LRESULT field = SendMessageA(record.hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    if (field == CB_ERR || field <= 0) return;
+    SendMessageA(record.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+    const int around = WindowHeight(record.hwnd) - static_cast<int>(field);
+    if (record.closedHeight - around > 0)
+        SendMessageA(record.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                     record.closedHeight - around);
+    RECT box{};
+    GetWindowRect(record.hwnd, &box);
+    SetWindowPos(record.hwnd, nullptr, 0, 0, box.right - box.left, record.droppedHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace gui::win32
@@ -87,7 +101,9 @@ bool CreateButton(int window, int gadget, int x, int y, int width, int height,
 
 bool CreateCombo(int window, int gadget, int x, int y, int width, int height, int droppedHeight,
                  ComboStyle style) {
-    DWORD styles = WS_TABSTOP | WS_GROUP | WS_VSCROLL;
+    // Without CBS_NOINTEGRALHEIGHT, Common Controls 6 sizes the list by a count of entries and
+    // ignores the dropped height.
+    DWORD styles = WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_NOINTEGRALHEIGHT;
     if (style == ComboStyle::Editable)
         styles |= CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_BORDER;
     else
@@ -98,6 +114,7 @@ bool CreateCombo(int window, int gadget, int x, int y, int width, int height, in
     GadgetRecord& record = *FindGadget(gadget);
     record.comboStyle = style;
     record.closedHeight = height;
+    record.droppedHeight = droppedHeight;
     FitComboHeight(record);
     return true;
 }
