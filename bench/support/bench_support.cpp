@@ -1,27 +1,16 @@
 // The engine scan through the database access layer, the only code that talks to the engine.
 #include "bench_support.h"
 
-#include <string_view>
-
 #include "db/db_access.h"
 
 double EngineScanSeconds(const std::string& dbPath, const std::string& sql, long long* rows) {
     const DbHandle connection = DbOpen(dbPath);
     if (!connection) return -1;
     Stopwatch stopwatch;
-    if (!DbQuery(connection, sql)) {
-        DbClose(connection);
-        return -1;
-    }
-    const int columns = DbColumnCount(connection);
-    std::string scratch;
-    long long count = 0;
-    while (DbNextRow(connection)) {
-        for (int column = 0; column < columns; ++column) DbColumnView(connection, column, scratch);
-        ++count;
-    }
+    const long long count = DbReadAllText(connection, sql);
     const double seconds = stopwatch.Seconds();
     DbClose(connection);
+    if (count < 0) return -1;
     if (rows) *rows = count;
     return seconds;
 }

@@ -18,10 +18,11 @@ class Stopwatch {
     std::chrono::steady_clock::time_point start_;
 };
 
-// Opens the database, prepares the statement, steps every row and reads the text of every
-// column (without copying it), then closes the connection. Answers the seconds from the
-// prepare to the last step; `rows` (when given) receives the row count. Answers -1 when the
-// database cannot be opened or the statement cannot be prepared.
+// Opens the database, prepares the statement, steps every row and asks the engine for the
+// text of every column (DbReadAllText: no conversion, no copy), then closes the connection.
+// Answers the seconds from the prepare to the end of the rows; `rows` (when given) receives
+// the row count. Answers -1 when the database cannot be opened, the statement cannot be
+// prepared or a step fails.
 double EngineScanSeconds(const std::string& dbPath, const std::string& sql,
                          long long* rows = nullptr);
 

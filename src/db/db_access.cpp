@@ -11,9 +11,9 @@
 #include <vector>
 
 struct DbConnection {
-    sqlite3* engine = nullptr;            // never null while the record exists
-    sqlite3_stmt* statement = nullptr;    // the statement in progress, or none
-    bool lastStepOk = true;               // false when the last step ended in an error
+    sqlite3* engine = nullptr;          // never null while the record exists
+    sqlite3_stmt* statement = nullptr;  // the statement in progress, or none
+    bool lastStepOk = true;             // false when the last step ended in an error
 };
 
 namespace {
@@ -37,7 +37,9 @@ void CloseRecord(DbConnection& connection) {
     connection.engine = nullptr;
 }
 
-bool IsContinuation(unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; }
+bool IsContinuation(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0xBF;
+}
 
 // The engine's text of a column in the current row, up to its first zero byte; nullptr
 // when the engine has none (no statement, SQL NULL, index out of range).
@@ -49,7 +51,8 @@ const char* RawColumnText(DbHandle connection, int index, std::size_t& length) {
     if (!text) return nullptr;
     const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes(connection->statement, index));
     const void* zero = std::memchr(text, 0, bytes);
-    length = zero ? static_cast<std::size_t>(static_cast<const unsigned char*>(zero) - text) : bytes;
+    length =
+        zero ? static_cast<std::size_t>(static_cast<const unsigned char*>(zero) - text) : bytes;
     return reinterpret_cast<const char*>(text);
 }
 
@@ -102,7 +105,9 @@ bool DbNextRow(DbHandle connection) {
     return answer == SQLITE_ROW;
 }
 
-bool DbLastStepOk(DbHandle connection) { return connection && connection->lastStepOk; }
+bool DbLastStepOk(DbHandle connection) {
+    return connection && connection->lastStepOk;
+}
 
 int DbColumnCount(DbHandle connection) {
     if (!connection || !connection->statement) return 0;
@@ -139,8 +144,9 @@ void DbFinish(DbHandle connection) {
 void DbClose(DbHandle connection) {
     if (!connection) return;
     auto& connections = Connections();
-    auto found = std::find_if(connections.begin(), connections.end(),
-                              [connection](const auto& record) { return record.get() == connection; });
+    auto found =
+        std::find_if(connections.begin(), connections.end(),
+                     [connection](const auto& record) { return record.get() == connection; });
     if (found == connections.end()) return;
     CloseRecord(**found);
     connections.erase(found);
@@ -150,6 +156,20 @@ void DbCloseAll() {
     auto& connections = Connections();
     for (auto& record : connections) CloseRecord(*record);
     connections.clear();
+}
+
+long long DbReadAllText(DbHandle connection, const std::string& statementText) {
+    if (!DbQuery(connection, statementText)) return -1;
+    sqlite3_stmt* statement = connection->statement;
+    const int columns = statement ? sqlite3_column_count(statement) : 0;
+    long long rows = 0;
+    while (DbNextRow(connection)) {
+        for (int j = 0; j < columns; ++j) sqlite3_column_text(statement, j);
+        ++rows;
+    }
+    const bool complete = connection->lastStepOk;
+    DbFinish(connection);
+    return complete ? rows : -1;
 }
 
 void DbUseBusyTimeout(int milliseconds) {

@@ -1,4 +1,6 @@
 // The database access layer against real files.
+#include "db/db_access.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,14 +10,13 @@
 #include "../support/db_lock.h"
 #include "../support/fixture_db.h"
 #include "../support/temp_dir.h"
-#include "db/db_access.h"
 
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
 class DbAccess : public testing::Test {
-protected:
+  protected:
     void TearDown() override {
         DbCloseAll();
         DbUseBusyTimeout(0);
@@ -129,7 +130,8 @@ TEST_F(DbAccess, ColumnIndexesOutOfRangeReadAsEmpty) {
 
 TEST_F(DbAccess, ColumnViewMatchesColumnTextAndReusesItsBuffer) {
     DbHandle db = OpenWith(
-        "CREATE TABLE t(a); INSERT INTO t VALUES ('plain'), ('caf\xC3\xA9'), (NULL), ('\xC3\xBF');");
+        "CREATE TABLE t(a); INSERT INTO t VALUES ('plain'), ('caf\xC3\xA9'), (NULL), "
+        "('\xC3\xBF');");
     ASSERT_TRUE(DbQuery(db, "SELECT a FROM t"));
     std::string scratch;
     int rows = 0;
@@ -181,6 +183,17 @@ TEST_F(DbAccess, AStepThatFailsIsToldApartFromTheEnd) {
     EXPECT_FALSE(DbLastStepOk(db));
     ASSERT_TRUE(DbQuery(db, "SELECT 1"));
     EXPECT_TRUE(DbLastStepOk(db));  // a new statement starts with a clean record
+}
+
+TEST_F(DbAccess, ReadingAllTextCountsTheRowsOfTheFirstStatementAndFinishesIt) {
+    DbHandle db =
+        OpenWith("CREATE TABLE t(a, b); INSERT INTO t VALUES (1, 'x'), (2, NULL), (3, '');");
+    EXPECT_EQ(DbReadAllText(db, "SELECT * FROM t; DELETE FROM t"), 3);
+    EXPECT_EQ(DbColumnCount(db), 0);  // finished
+    EXPECT_EQ(DbReadAllText(db, "SELECT * FROM nowhere"), -1);
+    EXPECT_EQ(DbReadAllText(db, "SELECT abs(-9223372036854775807 - 1)"), -1);
+    EXPECT_EQ(DbReadAllText(nullptr, "SELECT 1"), -1);
+    EXPECT_EQ(All(db, "SELECT count(*) FROM t"), (Rows{{"3"}}));
 }
 
 TEST_F(DbAccess, ALockHeldPastTheBusyTimeoutFailsTheQuery) {
