@@ -62,6 +62,7 @@ struct GadgetRecord {
     HWND tooltip = nullptr;
     std::string tooltipText;
     std::map<std::uint64_t, std::uint32_t> cellColours;  // key: row << 32 | column
+    bool coloursChanged = false;  // since the control was last told to repaint
     std::unique_ptr<GridData> grid;
     std::unique_ptr<CheckListData> checkList;
     std::unique_ptr<SplitterData> splitter;
@@ -136,7 +137,9 @@ bool HandleControlMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lPara
 // Pieces the other files of the backend provide to each other.
 LRESULT CALLBACK SplitterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void DestroyGadget(int gadget);
-void FlushGridCounts();
+// Brings every grid's control up to date with its store: the item count, and a repaint
+// of what is visible when cell colours changed. Runs before the loop takes a message.
+void FlushGridChanges();
 bool HandleGridNotify(GadgetRecord& record, int gadget, NMHDR* header, LRESULT& result);
 bool DrawStatusImage(const DRAWITEMSTRUCT* item);
 void InstallListBoxClicks(HWND list);

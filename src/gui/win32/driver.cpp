@@ -53,7 +53,7 @@ bool ListItemPoint(HWND list, int index, POINT& point) {
 
 // A row of a list view scrolled into view; `part` is LVIR_LABEL or LVIR_BOUNDS.
 RECT ListRowRect(GadgetRecord& record, int row, int part) {
-    FlushGridCounts();
+    FlushGridChanges();
     SendMessageA(record.hwnd, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
     RECT item{};
     item.left = part;

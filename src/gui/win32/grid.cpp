@@ -84,6 +84,8 @@ GadgetRecord* FindList(int gadget) {
 }
 
 int ListColumnCount(const GadgetRecord& record) {
+    // The grid keeps its shown columns itself, so that per-cell calls ask the control nothing.
+    if (record.grid) return static_cast<int>(record.grid->columnSource.size());
     HWND header = reinterpret_cast<HWND>(SendMessageA(record.hwnd, LVM_GETHEADER, 0, 0));
     const LRESULT count = header ? SendMessageA(header, HDM_GETITEMCOUNT, 0, 0) : 0;
     return count < 0 ? 0 : static_cast<int>(count);
@@ -102,8 +104,14 @@ void SyncItemCount(GadgetRecord& record) {
                  LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
 }
 
-void FlushGridCounts() {
-    for (auto& [number, record] : State().gadgets) SyncItemCount(record);
+void FlushGridChanges() {
+    for (auto& [number, record] : State().gadgets) {
+        SyncItemCount(record);
+        if (record.coloursChanged) {
+            record.coloursChanged = false;
+            InvalidateRect(record.hwnd, nullptr, FALSE);
+        }
+    }
 }
 
 bool CheckListAppendRow(GadgetRecord& record, const std::string_view* cells, int count) {
@@ -232,7 +240,6 @@ void GridClearRows(int gadget) {
         GridData& grid = *record->grid;
         const int columns = ListColumnCount(*record);
         grid.store.Reset(columns);
-        grid.columnSource.resize(static_cast<std::size_t>(columns));
         for (int column = 0; column < columns; ++column)
             grid.columnSource[static_cast<std::size_t>(column)] = column;
         grid.countDirty = false;
@@ -252,10 +259,9 @@ bool GridAppendRow(int gadget, const std::string_view* cells, int count) {
     if (!record) return false;
     if (record->checkList) return CheckListAppendRow(*record, cells, count);
     GridData& grid = *record->grid;
-    const int columns = ListColumnCount(*record);
+    const int columns = static_cast<int>(grid.columnSource.size());
     if (grid.store.Rows() == 0) {
         grid.store.Reset(columns);
-        grid.columnSource.resize(static_cast<std::size_t>(columns));
         for (int column = 0; column < columns; ++column)
             grid.columnSource[static_cast<std::size_t>(column)] = column;
     } else if (!RealignStore(grid, columns)) {

@@ -93,10 +93,9 @@ void GridFitColumn(int gadget, int column) {
         return;
     }
     const FontMeasures& measures = MeasuresFor(*record);
-    int widest = 0;
-    const int rows = ListRowCount(*record);
-    for (int row = 0; row < rows; ++row)
-        widest = std::max(widest, TextWidth(measures.charWidths, GridCell(gadget, row, column)));
+    const int source = record->grid->columnSource[static_cast<std::size_t>(column)];
+    const int widest =
+        source < 0 ? 0 : record->grid->store.WidestCellWidth(source, measures.charWidths);
     const int width = widest + measures.padding[column == 0 ? 0 : 1];
     SendMessageA(record->hwnd, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), width);
 }

@@ -110,11 +110,15 @@ namespace gui {
 
 using namespace win32;
 
+// Colouring may run over every cell of a large result: the control repaints once, before
+// the loop next takes a message, and only what it shows.
 void GridSetCellColour(int gadget, int row, int column, std::uint32_t colour) {
-    GadgetRecord* record = ListWithRow(gadget, row);
-    if (!record || column < 0 || column >= ListColumnCount(*record)) return;
+    GadgetRecord* record = FindList(gadget);
+    if (!record || row < 0 || row >= ListRowCount(*record) || column < 0 ||
+        column >= ListColumnCount(*record))
+        return;
     record->cellColours[CellKey(row, column)] = colour;
-    SendMessageA(record->hwnd, LVM_REDRAWITEMS, static_cast<WPARAM>(row), row);
+    record->coloursChanged = true;
 }
 
 std::int64_t GridCellColour(int gadget, int row, int column) {

@@ -112,7 +112,7 @@ bool TakeQueued(Event& event) {
 
 bool PollEvent(Event& event) {
     if (TakeQueued(event)) return true;
-    FlushGridCounts();
+    FlushGridChanges();
     MSG message;
     if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return false;
     RouteMessage(message);
@@ -123,7 +123,7 @@ bool PollEvent(Event& event) {
 Event WaitEvent() {
     Event event;
     if (TakeQueued(event)) return event;
-    FlushGridCounts();
+    FlushGridChanges();
     MSG message;
     if (GetMessageA(&message, nullptr, 0, 0) > 0) RouteMessage(message);
     if (!TakeQueued(event)) event = Event{};
