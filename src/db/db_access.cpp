@@ -6,7 +6,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -41,29 +40,17 @@ bool IsContinuation(unsigned char byte) {
     return byte >= 0x80 && byte <= 0xBF;
 }
 
-// The engine's text of a column in the current row, up to its first zero byte; nullptr
-// when the engine has none (no statement, SQL NULL, index out of range).
-const char* RawColumnText(DbHandle connection, int index, std::size_t& length) {
-    length = 0;
+// The engine's text of a column in the current row, which the engine ends with a zero byte
+// (a BLOB's own zero bytes included: the text ends at the first); nullptr when the engine has
+// none (no statement, SQL NULL, index out of range).
+const char* RawColumnText(DbHandle connection, int index) {
     if (!connection || !connection->statement) return nullptr;
     if (index < 0 || index >= sqlite3_column_count(connection->statement)) return nullptr;
-    const unsigned char* text = sqlite3_column_text(connection->statement, index);
-    if (!text) return nullptr;
-    const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes(connection->statement, index));
-    const void* zero = std::memchr(text, 0, bytes);
-    length =
-        zero ? static_cast<std::size_t>(static_cast<const unsigned char*>(zero) - text) : bytes;
-    return reinterpret_cast<const char*>(text);
+    return reinterpret_cast<const char*>(sqlite3_column_text(connection->statement, index));
 }
 
 // Utf8ToLatin1 appending to `out`, so that a caller can reuse one buffer.
 void AppendLatin1(std::string_view bytes, std::string& out);
-
-bool AllAscii(const char* text, std::size_t length) {
-    unsigned char high = 0;
-    for (std::size_t i = 0; i < length; ++i) high |= static_cast<unsigned char>(text[i]);
-    return high < 0x80;
-}
 
 }  // namespace
 
@@ -121,19 +108,21 @@ std::string DbColumnName(DbHandle connection, int index) {
 }
 
 std::string DbColumnText(DbHandle connection, int index) {
-    std::size_t length = 0;
-    const char* text = RawColumnText(connection, index, length);
-    if (!text) return {};
-    return Utf8ToLatin1(std::string_view(text, length));
+    const char* text = RawColumnText(connection, index);
+    return text ? Utf8ToLatin1(text) : std::string();
 }
 
 std::string_view DbColumnView(DbHandle connection, int index, std::string& scratch) {
-    std::size_t length = 0;
-    const char* text = RawColumnText(connection, index, length);
+    const char* text = RawColumnText(connection, index);
     if (!text) return {};
-    if (AllAscii(text, length)) return std::string_view(text, length);
+    // Length and the test for plain ASCII in one pass: most values are short and plain.
+    std::size_t length = 0;
+    unsigned char high = 0;
+    for (; text[length] != 0; ++length) high |= static_cast<unsigned char>(text[length]);
+    const std::string_view bytes(text, length);
+    if (high < 0x80) return bytes;
     scratch.clear();
-    AppendLatin1(std::string_view(text, length), scratch);
+    AppendLatin1(bytes, scratch);
     return scratch;
 }
 
