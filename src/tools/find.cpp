@@ -48,11 +48,6 @@ std::string LoweredFindText() {
     return text;
 }
 
-void Highlight(int row, int column) {
-    gui::GridEnsureVisible(ResultList, row);
-    gui::GridSetCellColour(ResultList, row, column, HighlightColour);
-}
-
 }  // namespace
 
 bool CellMatches(std::string_view cellText) {
@@ -70,7 +65,8 @@ void FindFirstMatch() {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             if (!matches(gui::GridCell(ResultList, row, column))) continue;
-            Highlight(row, column);
+            gui::GridEnsureVisible(ResultList, row);
+            gui::GridSetCellColour(ResultList, row, column, HighlightColour);
             AppState.MatchColumn = column;
             AppState.MatchRow = row;
             return;
@@ -85,25 +81,37 @@ void FindNextMatch() {
         bool found = false;
         for (int column = 0; column < columns; ++column) {
             if (!matches(gui::GridCell(ResultList, row, column))) continue;
-            Highlight(row, column);
+            gui::GridSetCellColour(ResultList, row, column, HighlightColour);
             found = true;
         }
         if (found) {
+            gui::GridEnsureVisible(ResultList, row);
             AppState.MatchRow = row + 1;
             return;
         }
     }
 }
 
+// Every match scrolls its row into view. The grid is not painted while the scan runs, so
+// only where it ends up counts: matches come in rising row order, and bringing each into view
+// with the least scrolling leaves the grid where bringing in the first and then the last
+// leaves it. Two scrolls instead of one per match keep the scan of millions of cells fast.
 void FindAllMatches() {
     AppState.SearchTerm = LoweredFindText();
     const TermMatcher matches(AppState.SearchTerm);
     const int rows = AppState.ResultRowCount;
     const int columns = AppState.ResultColumnCount;
+    int firstMatchRow = -1, lastMatchRow = -1;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            gui::GridSetCellColour(ResultList, row, column, NormalColour);
-            if (matches(gui::GridCell(ResultList, row, column))) Highlight(row, column);
+            // Normal, or right away the highlight: the same cell painted once, not twice.
+            const bool match = matches(gui::GridCell(ResultList, row, column));
+            gui::GridSetCellColour(ResultList, row, column, match ? HighlightColour : NormalColour);
+            if (!match) continue;
+            if (firstMatchRow < 0) firstMatchRow = row;
+            lastMatchRow = row;
         }
     }
+    if (firstMatchRow >= 0) gui::GridEnsureVisible(ResultList, firstMatchRow);
+    if (lastMatchRow != firstMatchRow) gui::GridEnsureVisible(ResultList, lastMatchRow);
 }

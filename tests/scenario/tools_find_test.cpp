@@ -330,7 +330,8 @@ TEST_F(FindScroll, AMatchFarDownComesIntoView) {
     Open(MakeDb("long.db",
                 "CREATE TABLE n(v TEXT);"
                 "WITH RECURSIVE s(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM s WHERE i < 299)"
-                " INSERT INTO n SELECT CASE WHEN i IN (150, 280) THEN 'needle' ELSE 'hay' END FROM s;"));
+                " INSERT INTO n SELECT CASE WHEN i IN (150, 280) THEN 'needle'"
+                " WHEN i IN (5, 8) THEN 'pin' ELSE 'hay' END FROM s;"));
     Run("SELECT v FROM n");
     ASSERT_EQ(gui::GridRowCount(ResultList), 300);
     ASSERT_EQ(gui::GridTopRow(ResultList), 0);
@@ -350,6 +351,12 @@ TEST_F(FindScroll, AMatchFarDownComesIntoView) {
     Idle();
     EXPECT_LE(gui::GridTopRow(ResultList), 280);
     EXPECT_GT(gui::GridTopRow(ResultList), 280 - 40);
+    // Matches above the shown rows: the first one comes to the top, and the second is in
+    // view below it, so the grid stays there.
+    TypeText(FindCombo, "pin");
+    Click(FindAllButton);
+    Idle();
+    EXPECT_EQ(gui::GridTopRow(ResultList), 5);
 }
 
 }  // namespace

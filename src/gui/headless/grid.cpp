@@ -67,10 +67,6 @@ bool MatchStoreToColumns(ListData& list) {
     return true;
 }
 
-std::uint64_t CellKey(int row, int column) {
-    return (static_cast<std::uint64_t>(row) << 32) | static_cast<std::uint32_t>(column);
-}
-
 }  // namespace
 
 void GridRemoveColumn(int gadget, int column) {
@@ -79,6 +75,7 @@ void GridRemoveColumn(int gadget, int column) {
     list->headers.erase(list->headers.begin() + column);
     list->widths.erase(list->widths.begin() + column);
     list->source.erase(list->source.begin() + column);
+    list->colours.RemoveColumn(column);
 }
 
 void GridInsertColumn(int gadget, int column, const std::string& header, int width) {
@@ -88,6 +85,7 @@ void GridInsertColumn(int gadget, int column, const std::string& header, int wid
     list->headers.insert(list->headers.begin() + column, header);
     list->widths.insert(list->widths.begin() + column, width);
     list->source.insert(list->source.begin() + column, -1);
+    list->colours.InsertColumn(column);
 }
 
 void GridSetHeader(int gadget, int column, const std::string& header) {
@@ -126,7 +124,7 @@ void GridClearRows(int gadget) {
     for (int c = 0; c < columns; ++c) list->source[c] = c;
     list->rowFlags.clear();
     list->rowFlags.shrink_to_fit();
-    list->colours.clear();
+    list->colours.Clear();
     list->focusedRow = -1;
     list->anchorRow = -1;
     list->topRow = 0;
@@ -162,14 +160,12 @@ std::string_view GridCell(int gadget, int row, int column) {
 void GridSetCellColour(int gadget, int row, int column, std::uint32_t colour) {
     ListData* list = ListAt(gadget);
     if (list == nullptr || !ValidRow(*list, row) || !ValidColumn(*list, column)) return;
-    list->colours[CellKey(row, column)] = colour;
+    list->colours.Set(row, column, colour);
 }
 
 std::int64_t GridCellColour(int gadget, int row, int column) {
     const ListData* list = ListAt(gadget);
-    if (list == nullptr) return -1;
-    auto it = list->colours.find(CellKey(row, column));
-    return it == list->colours.end() ? -1 : static_cast<std::int64_t>(it->second);
+    return list != nullptr ? list->colours.Get(row, column) : -1;
 }
 
 void GridSetBackground(int gadget, std::uint32_t colour) {

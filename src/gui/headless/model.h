@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gui/cell_colours.h"
 #include "gui/cell_store.h"
 #include "gui/driver.h"
 #include "gui/gui.h"
@@ -35,7 +36,7 @@ struct ListData {
     int topRow = 0;
     bool checkBoxes = false;
     std::uint32_t background = 0xFFFFFF;
-    std::unordered_map<std::uint64_t, std::uint32_t> colours;  // row << 32 | column
+    CellColours colours;
 };
 constexpr std::uint8_t kSelected = 1;
 constexpr std::uint8_t kChecked = 2;

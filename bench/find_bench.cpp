@@ -1,0 +1,148 @@
+// Benchmark of Find all: the program runs SELECT * FROM big into its grid (1,000,000 rows of 8
+// columns: 8,000,000 cells), opens the find window and runs Find all for a few search texts,
+// from a rare one to one found in most rows. Each Find all (every cell painted the normal
+// colour, every matching cell highlighted and its row scrolled into view) is set against the
+// engine's own scan of the same query, measured in the same run: prepare, step every row,
+// read every column's text. Find all must take at most the time of that scan.
+//   usage: find_bench DATABASE
+#include <cstdio>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/ids.h"
+#include "app/program.h"
+#include "bench_support.h"
+#include "gui/driver.h"
+#include "gui/gui.h"
+#include "tools/find.h"
+
+namespace {
+
+constexpr char Query[] = "SELECT * FROM big";
+constexpr int Runs = 3;
+
+#ifdef _WIN32
+constexpr bool UnderWindows = true;
+#else
+constexpr bool UnderWindows = false;
+#endif
+
+struct Term {
+    const char* text;
+    const char* about;
+};
+// What big holds: "customer N", hexadecimal codes, dates, notes "note N" and, in every
+// eleventh row, "caf\xE9 order N".
+constexpr Term Terms[] = {
+    {"zz top", "found nowhere"},
+    {"customer 4242", "a few rows"},
+    {"CAF\xC9", "an accented capital, about one row in eleven"},
+    {"note", "most rows"},
+};
+
+// The program with the rows of Query in its grid and the find window open.
+bool PrepareProgram(const std::string& database, double& fillSeconds) {
+    if (!StartUp()) return false;
+    gui::driver::AnswerNextOpenDialog(database);
+    gui::driver::Click(OpenButton);
+    RunUntilIdle();
+    if (AppState.Db == nullptr) return false;
+    Stopwatch fill;
+    gui::driver::TypeText(QueryCombo, Query);
+    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
+    RunUntilIdle();
+    fillSeconds = fill.Seconds();
+    gui::driver::PressKey('F', gui::ModControl);
+    RunUntilIdle();
+    return gui::WindowExists(FindWindow) && AppState.ResultRowCount > 0;
+}
+
+long long HighlightedCells() {
+    long long count = 0;
+    for (int r = 0; r < AppState.ResultRowCount; ++r) {
+        for (int c = 0; c < AppState.ResultColumnCount; ++c) {
+            if (gui::GridCellColour(ResultList, r, c) == HighlightColour) ++count;
+        }
+    }
+    return count;
+}
+
+// The text as C source writes it: bytes above 0x7F as \xNN, so any terminal shows it.
+std::string Printable(const char* text) {
+    std::string shown;
+    for (const char* p = text; *p; ++p) {
+        const unsigned char byte = static_cast<unsigned char>(*p);
+        if (byte < 0x80) {
+            shown += *p;
+        } else {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+            shown += escape;
+        }
+    }
+    return shown;
+}
+
+// The best of `Runs` Find alls for the text in the search box.
+double BestFindAllSeconds(const char* text) {
+    gui::SetGadgetText(FindCombo, text);
+    double best = -1;
+    for (int run = 0; run < Runs; ++run) {
+        Stopwatch find;
+        FindAllMatches();
+        const double seconds = find.Seconds();
+        if (best < 0 || seconds < best) best = seconds;
+    }
+    return best;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: find_bench DATABASE\n");
+        return 2;
+    }
+    const std::string database = argv[1];
+    std::printf("find_bench (%s): %s, query \"%s\", best of %d runs each\n",
+                UnderWindows ? "Windows build" : "native build", database.c_str(), Query, Runs);
+
+    long long rows = 0;
+    const double scan = BestEngineScanSeconds(database, Query, Runs, &rows);
+    if (scan < 0) {
+        std::fprintf(stderr, "the engine cannot scan %s\n", database.c_str());
+        return 1;
+    }
+    std::printf("  engine scan              %8.3f s  (%lld rows, every column's text)\n", scan,
+                rows);
+
+    double fill = 0;
+    if (!PrepareProgram(database, fill)) {
+        std::fprintf(stderr, "the program could not be brought to the find window (status: %s)\n",
+                     gui::StatusText(MainWindow, 0).c_str());
+        ShutDown();
+        return 1;
+    }
+    const long long cells =
+        static_cast<long long>(AppState.ResultRowCount) * AppState.ResultColumnCount;
+    std::printf("  grid fill (RunQuery)     %8.3f s  (%d rows x %d columns = %lld cells; not "
+                "compared)\n",
+                fill, AppState.ResultRowCount, AppState.ResultColumnCount, cells);
+
+    double worst = 0;
+    for (const Term& term : Terms) {
+        const double find = BestFindAllSeconds(term.text);
+        if (find > worst) worst = find;
+        const std::string shown = Printable(term.text).insert(0, 1, '"') + '"';
+        std::printf("  find all %-15s %8.3f s  (%lld cells highlighted, %s; top row %d)\n",
+                    shown.c_str(), find, HighlightedCells(), term.about,
+                    gui::GridTopRow(ResultList));
+        std::printf("    find all / engine scan   %.2f  (%s)\n", find / scan,
+                    find <= scan ? "within" : "OVER");
+    }
+    ShutDown();
+    std::printf("ratio of the slowest find all (at most 1.00 wanted)\n");
+    std::printf("  find all / engine scan   %.2f  (%s)\n", worst / scan,
+                worst <= scan ? "within" : "OVER");
+    return 0;
+}

@@ -1,0 +1,77 @@
+// The per-cell colours beside the cell store: cells without a colour, blocks made on demand,
+// rows far apart, columns coming and going.
+#include "gui/cell_colours.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using gui::CellColours;
+
+TEST(CellColours, CellsHaveNoColourUntilOneIsSet) {
+    CellColours colours;
+    EXPECT_TRUE(colours.Empty());
+    EXPECT_EQ(colours.Get(0, 0), -1);
+    EXPECT_FALSE(colours.RowHasColours(0));
+    colours.Set(5000, 3, 0x123456);
+    EXPECT_FALSE(colours.Empty());
+    EXPECT_EQ(colours.Get(5000, 3), 0x123456);
+    EXPECT_EQ(colours.Get(5000, 2), -1);
+    EXPECT_EQ(colours.Get(4999, 3), -1);
+    EXPECT_EQ(colours.Get(0, 3), -1);  // a block that was never made
+    EXPECT_TRUE(colours.RowHasColours(5000));
+    EXPECT_FALSE(colours.RowHasColours(5001));
+    colours.Set(5000, 3, 0);  // black is a colour
+    EXPECT_EQ(colours.Get(5000, 3), 0);
+}
+
+TEST(CellColours, NegativeCellsAreIgnoredAndReadAsNone) {
+    CellColours colours;
+    colours.Set(-1, 0, 1);
+    colours.Set(0, -1, 1);
+    EXPECT_TRUE(colours.Empty());
+    EXPECT_EQ(colours.Get(-1, 0), -1);
+    EXPECT_EQ(colours.Get(0, -1), -1);
+    EXPECT_FALSE(colours.RowHasColours(-1));
+}
+
+TEST(CellColours, AWiderColumnKeepsTheColoursSetBefore) {
+    CellColours colours;
+    colours.Set(1, 0, 10);
+    colours.Set(2000, 1, 11);
+    colours.Set(1, 9, 12);  // the rows get wider
+    EXPECT_EQ(colours.Get(1, 0), 10);
+    EXPECT_EQ(colours.Get(2000, 1), 11);
+    EXPECT_EQ(colours.Get(1, 9), 12);
+    EXPECT_EQ(colours.Get(1, 10), -1);
+}
+
+TEST(CellColours, ColumnsComingAndGoingMoveTheColoursWithThem) {
+    CellColours colours;
+    for (int c = 0; c < 3; ++c) colours.Set(7, c, 100 + c);
+    colours.InsertColumn(1);
+    EXPECT_EQ(colours.Get(7, 0), 100);
+    EXPECT_EQ(colours.Get(7, 1), -1);
+    EXPECT_EQ(colours.Get(7, 2), 101);
+    EXPECT_EQ(colours.Get(7, 3), 102);
+    colours.RemoveColumn(0);
+    EXPECT_EQ(colours.Get(7, 0), -1);
+    EXPECT_EQ(colours.Get(7, 1), 101);
+    EXPECT_EQ(colours.Get(7, 2), 102);
+    EXPECT_EQ(colours.Get(7, 3), -1);
+    colours.RemoveColumn(0);
+    colours.RemoveColumn(0);
+    colours.RemoveColumn(0);
+    EXPECT_TRUE(colours.Empty());
+    EXPECT_FALSE(colours.RowHasColours(7));
+}
+
+TEST(CellColours, ClearForgetsEveryColour) {
+    CellColours colours;
+    for (int r = 0; r < 3000; ++r) colours.Set(r, r % 4, 1);
+    colours.Clear();
+    EXPECT_TRUE(colours.Empty());
+    for (int r = 0; r < 3000; ++r) EXPECT_EQ(colours.Get(r, r % 4), -1);
+}
+
+}  // namespace
