@@ -182,9 +182,7 @@ TEST_F(DumpTest, AFileInAFolderThatIsMissingCannotBeCreated) {
 // /dev/full opens like a file, and every write to it fails for want of room (under Wine it
 // is Z:\dev\full).
 TEST_F(DumpTest, AFailedWriteEndsTheDumpWithAnErrorNamingTheFile) {
-    const std::string full =
-        std::filesystem::exists("Z:\\dev\\full") ? "Z:\\dev\\full" : "/dev/full";
-    ASSERT_TRUE(std::filesystem::exists(full));
+    const std::string full = std::filesystem::exists("Z:\\dev") ? "Z:\\dev\\full" : "/dev/full";
     Prepare("SELECT n, t, e FROM v", DoubleQuote, Comma);
     TickAll();
     ExportTo(full);

@@ -90,6 +90,7 @@ TEST_F(ExportWindowTest, IsFilledOnceAndReplacedByAFreshOneOnTheNextOpening) {
     Choose(SingleQuote, Comma);
     Idle();
     ASSERT_EQ(gui::GadgetText(DelimiterCombo), "Single quote");
+    gui::driver::Activate(MainWindow);
     Run("SELECT a, b, c FROM t");  // an open window keeps its rows
     EXPECT_EQ(ExportRows(), (Strings{"a", "b"}));
     OpenExport();
@@ -130,6 +131,7 @@ TEST_F(ExportWindowTest, CtrlTAfterAWiderQueryTicksTheRowsThereAreAndCountsTheNe
     OpenShop();
     Run("SELECT a FROM t");
     OpenExport();
+    gui::driver::Activate(MainWindow);
     Run("SELECT a, b, c FROM t");
     gui::driver::Activate(ExportWindow);
     TickAll();
