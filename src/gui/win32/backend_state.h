@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/cell_colours.h"
 #include "gui/cell_store.h"
 #include "gui/driver.h"
 #include "gui/gui.h"
@@ -61,7 +62,7 @@ struct GadgetRecord {
     int font = 0;           // font number set by SetGadgetFont, 0 for the default
     HWND tooltip = nullptr;
     std::string tooltipText;
-    std::map<std::uint64_t, std::uint32_t> cellColours;  // key: row << 32 | column
+    CellColours cellColours;
     bool coloursChanged = false;  // since the control was last told to repaint
     std::unique_ptr<GridData> grid;
     std::unique_ptr<CheckListData> checkList;

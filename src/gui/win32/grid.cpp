@@ -33,23 +33,6 @@ HWND CreateList(int window, int gadget, GadgetKind kind, DWORD style, DWORD exte
     return hwnd;
 }
 
-// Moves the colours of the cells right of `column` by `shift` columns; with a negative
-// shift the colours of `column` itself go.
-void ShiftColours(GadgetRecord& record, int column, int shift) {
-    std::map<std::uint64_t, std::uint32_t> moved;
-    for (const auto& [key, colour] : record.cellColours) {
-        const int cellColumn = static_cast<int>(key & 0xFFFFFFFFu);
-        const std::uint64_t row = key >> 32;
-        if (cellColumn < column)
-            moved[key] = colour;
-        else if (shift > 0)
-            moved[row << 32 | static_cast<std::uint32_t>(cellColumn + shift)] = colour;
-        else if (cellColumn > column)
-            moved[row << 32 | static_cast<std::uint32_t>(cellColumn + shift)] = colour;
-    }
-    record.cellColours = std::move(moved);
-}
-
 // Rebuilds the store so that its columns are the shown ones again, before a row arrives
 // while earlier rows were laid out for other columns.
 bool RealignStore(GridData& grid, int shownColumns) {
@@ -178,7 +161,7 @@ void GridRemoveColumn(int gadget, int column) {
         for (auto& row : record->checkList->rows)
             if (column < static_cast<int>(row.size())) row.erase(row.begin() + column);
     }
-    ShiftColours(*record, column, -1);
+    record->cellColours.RemoveColumn(column);
 }
 
 void GridInsertColumn(int gadget, int column, const std::string& header, int width) {
@@ -194,7 +177,7 @@ void GridInsertColumn(int gadget, int column, const std::string& header, int wid
         for (auto& row : record->checkList->rows)
             row.insert(row.begin() + std::min(column, static_cast<int>(row.size())), std::string());
     }
-    ShiftColours(*record, column, 1);
+    record->cellColours.InsertColumn(column);
 }
 
 void GridSetHeader(int gadget, int column, const std::string& header) {
@@ -235,7 +218,7 @@ int GridColumnWidth(int gadget, int column) {
 void GridClearRows(int gadget) {
     GadgetRecord* record = FindList(gadget);
     if (!record) return;
-    record->cellColours.clear();
+    record->cellColours.Clear();
     if (record->grid) {
         GridData& grid = *record->grid;
         const int columns = ListColumnCount(*record);

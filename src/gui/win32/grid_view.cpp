@@ -12,16 +12,6 @@ namespace gui::win32 {
 
 namespace {
 
-std::uint64_t CellKey(int row, int column) {
-    return static_cast<std::uint64_t>(row) << 32 | static_cast<std::uint32_t>(column);
-}
-
-bool RowHasColours(const GadgetRecord& record, int row) {
-    auto next = record.cellColours.lower_bound(CellKey(row, 0));
-    return next != record.cellColours.end() &&
-           (next->first >> 32) == static_cast<std::uint64_t>(row);
-}
-
 // Copies the cell into the control's buffer (the store's texts are not NUL-terminated).
 template <typename Item>
 void CopyCellText(int gadget, Item& item) {
@@ -35,17 +25,17 @@ void CopyCellText(int gadget, Item& item) {
 LRESULT CustomDraw(GadgetRecord& record, NMLVCUSTOMDRAW* draw) {
     switch (draw->nmcd.dwDrawStage) {
         case CDDS_PREPAINT:
-            return record.cellColours.empty() ? CDRF_DODEFAULT : CDRF_NOTIFYITEMDRAW;
+            return record.cellColours.Empty() ? CDRF_DODEFAULT : CDRF_NOTIFYITEMDRAW;
         case CDDS_ITEMPREPAINT:
-            return RowHasColours(record, static_cast<int>(draw->nmcd.dwItemSpec))
+            return record.cellColours.RowHasColours(static_cast<int>(draw->nmcd.dwItemSpec))
                        ? CDRF_NOTIFYSUBITEMDRAW
                        : CDRF_DODEFAULT;
         case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
-            auto found = record.cellColours.find(
-                CellKey(static_cast<int>(draw->nmcd.dwItemSpec), draw->iSubItem));
+            const std::int64_t colour =
+                record.cellColours.Get(static_cast<int>(draw->nmcd.dwItemSpec), draw->iSubItem);
             draw->clrTextBk =
-                found != record.cellColours.end()
-                    ? found->second
+                colour >= 0
+                    ? static_cast<COLORREF>(colour)
                     : static_cast<COLORREF>(SendMessageA(record.hwnd, LVM_GETTEXTBKCOLOR, 0, 0));
             return CDRF_NEWFONT;
         }
@@ -117,15 +107,13 @@ void GridSetCellColour(int gadget, int row, int column, std::uint32_t colour) {
     if (!record || row < 0 || row >= ListRowCount(*record) || column < 0 ||
         column >= ListColumnCount(*record))
         return;
-    record->cellColours[CellKey(row, column)] = colour;
+    record->cellColours.Set(row, column, colour);
     record->coloursChanged = true;
 }
 
 std::int64_t GridCellColour(int gadget, int row, int column) {
     GadgetRecord* record = FindList(gadget);
-    if (!record || row < 0 || column < 0) return -1;
-    auto found = record->cellColours.find(CellKey(row, column));
-    return found == record->cellColours.end() ? -1 : static_cast<std::int64_t>(found->second);
+    return record ? record->cellColours.Get(row, column) : -1;
 }
 
 void GridSetBackground(int gadget, std::uint32_t colour) {
