@@ -1,9 +1,11 @@
 // Reading MainWindow through the system itself, beside the gadget library: handles of the
-// gadgets, their styles and rectangles, fonts and the tooltip windows.
+// gadgets, their styles and rectangles, fonts, the tooltip windows, the tray and the theme.
 #pragma once
 
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
+#include <uxtheme.h>
 
 // The system's macro of this name would rename the program's window number.
 #undef FindWindow

@@ -22,22 +22,45 @@ void CopyCellText(int gadget, Item& item) {
     item.pszText[length] = 0;
 }
 
-LRESULT CustomDraw(GadgetRecord& record, NMLVCUSTOMDRAW* draw) {
+// Paints a coloured cell whole: its background, then its text as the list view places it.
+// List views differ in what they do with a colour the custom drawing answers (Wine's, in
+// full-row selection, ignores it for sub-items and fills at most behind the text), so the
+// cell is not left to them.
+void PaintColouredCell(const GadgetRecord& record, int gadget, HDC dc, int row, int column,
+                       COLORREF colour) {
+    RECT cell{};
+    cell.top = column;
+    cell.left = column == 0 ? LVIR_LABEL : LVIR_BOUNDS;
+    SendMessageA(record.hwnd, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&cell));
+    const int saved = SaveDC(dc);
+    SetBkColor(dc, colour);
+    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &cell, nullptr, 0, nullptr);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, static_cast<COLORREF>(SendMessageA(record.hwnd, LVM_GETTEXTCOLOR, 0, 0)));
+    constexpr int kTextMargin = 6;  // a list view's gap between cell edge and text
+    RECT text = cell;
+    text.left += column == 0 ? kTextMargin / 3 : kTextMargin;
+    text.right -= kTextMargin;
+    const std::string_view cellText = GridCell(gadget, row, column);
+    DrawTextA(dc, cellText.data(), static_cast<int>(cellText.size()), &text,
+              DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    RestoreDC(dc, saved);
+}
+
+LRESULT CustomDraw(GadgetRecord& record, int gadget, NMLVCUSTOMDRAW* draw) {
+    const int row = static_cast<int>(draw->nmcd.dwItemSpec);
     switch (draw->nmcd.dwDrawStage) {
         case CDDS_PREPAINT:
             return record.cellColours.Empty() ? CDRF_DODEFAULT : CDRF_NOTIFYITEMDRAW;
         case CDDS_ITEMPREPAINT:
-            return record.cellColours.RowHasColours(static_cast<int>(draw->nmcd.dwItemSpec))
-                       ? CDRF_NOTIFYSUBITEMDRAW
-                       : CDRF_DODEFAULT;
+            return record.cellColours.RowHasColours(row) ? CDRF_NOTIFYSUBITEMDRAW : CDRF_DODEFAULT;
         case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
-            const std::int64_t colour =
-                record.cellColours.Get(static_cast<int>(draw->nmcd.dwItemSpec), draw->iSubItem);
-            draw->clrTextBk =
-                colour >= 0
-                    ? static_cast<COLORREF>(colour)
-                    : static_cast<COLORREF>(SendMessageA(record.hwnd, LVM_GETTEXTBKCOLOR, 0, 0));
-            return CDRF_NEWFONT;
+            const std::int64_t colour = record.cellColours.Get(row, draw->iSubItem);
+            if (colour < 0 || !draw->nmcd.hdc) return CDRF_DODEFAULT;
+            PaintColouredCell(record, gadget, draw->nmcd.hdc, row, draw->iSubItem,
+                              static_cast<COLORREF>(colour));
+            return CDRF_SKIPDEFAULT;
         }
         default:
             return CDRF_DODEFAULT;
@@ -87,7 +110,7 @@ bool HandleGridNotify(GadgetRecord& record, int gadget, NMHDR* header, LRESULT& 
             return true;
         }
         case NM_CUSTOMDRAW:
-            result = CustomDraw(record, reinterpret_cast<NMLVCUSTOMDRAW*>(header));
+            result = CustomDraw(record, gadget, reinterpret_cast<NMLVCUSTOMDRAW*>(header));
             return true;
         default:
             return false;

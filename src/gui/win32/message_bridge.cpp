@@ -132,6 +132,7 @@ Event WaitEvent() {
 
 bool EventsPending() {
     if (!ProgramEvents().Empty()) return true;
+    FlushGridChanges();  // a repaint it asks for is pending work too
     MSG message;
     return PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE) != 0;
 }
