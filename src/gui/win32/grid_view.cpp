@@ -37,7 +37,9 @@ void PaintColouredCell(const GadgetRecord& record, int gadget, HDC dc, int row, 
     SetBkColor(dc, colour);
     ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &cell, nullptr, 0, nullptr);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, static_cast<COLORREF>(SendMessageA(record.hwnd, LVM_GETTEXTCOLOR, 0, 0)));
+    const auto textColour =
+        static_cast<COLORREF>(SendMessageA(record.hwnd, LVM_GETTEXTCOLOR, 0, 0));
+    SetTextColor(dc, textColour == CLR_DEFAULT ? GetSysColor(COLOR_WINDOWTEXT) : textColour);
     constexpr int kTextMargin = 6;  // a list view's gap between cell edge and text
     RECT text = cell;
     text.left += column == 0 ? kTextMargin / 3 : kTextMargin;
