@@ -73,10 +73,7 @@ HWND EnsureClipboardHolder() {
 }  // namespace
 
 void Click(int gadget) {
-    GadgetRecord* record = FindGadget(gadget);
-    if (!record) return;
-    PostDriverAction(DriverAction::Press, gadget);
-    PostMessageA(record->hwnd, BM_CLICK, 0, 0);
+    PostDriverAction(DriverAction::Click, gadget);
 }
 
 void SelectItem(int gadget, int index) {

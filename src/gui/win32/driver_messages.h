@@ -6,11 +6,11 @@
 
 namespace gui::win32 {
 
-enum class DriverAction : WORD { Press, Type, Choose, Key, Close, Minimise, Activate };
+enum class DriverAction : WORD { Press, Click, Type, Choose, Key, Close, Minimise, Activate };
 
 constexpr UINT kDriverMessage = WM_APP + 1;
 
-// `number` is the gadget (Press, Type, Choose), the key (Key) or the window; `extra` the
+// `number` is the gadget (Press, Click, Type, Choose), the key (Key) or the window; `extra` the
 // entry index (Choose) or the modifiers (Key).
 void PostDriverAction(DriverAction action, int number, int extra = 0);
 void DestroyDriverWindow();

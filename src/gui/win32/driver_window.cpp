@@ -1,10 +1,10 @@
 // The test driver's own message-only window. The driver posts to it what must be decided
 // when the program takes the input rather than when the test queues it, as for a user: the
-// press that brings a gadget's window to the front and gives the gadget the focus, the key
-// that goes to whatever gadget then has the focus, the text typed into a combo box, a pick
-// from a combo box's list, and the title-bar buttons. Because these are posted messages,
-// they reach the program through its own loop in the order they were queued, together
-// with the mouse messages the driver posts to the controls themselves.
+// press that brings a gadget's window to the front and gives the gadget the focus, a button
+// click, the key that goes to whatever gadget then has the focus, the text typed into a
+// combo box, a pick from a combo box's list, and the title-bar buttons. Because these are
+// posted messages, they reach the program through its own loop in the order they were
+// queued, together with the mouse messages the driver posts to the controls themselves.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -36,6 +36,14 @@ void Press(int gadget) {
     BringToFront(window);
     if ((GetWindowLongPtrA(record->hwnd, GWL_STYLE) & WS_TABSTOP) && IsWindowEnabled(record->hwnd))
         ::SetFocus(record->hwnd);
+}
+
+// A click on a push button that the user can reach: pressed, then clicked.
+void Click(int gadget) {
+    Press(gadget);
+    GadgetRecord* record = FindGadget(gadget);
+    if (record && record->kind == GadgetKind::Button && Reachable(WindowHwnd(record->window)))
+        SendMessageA(record->hwnd, BM_CLICK, 0, 0);
 }
 
 // Replaces the text of an editable combo box's edit field as a paste over all of it does.
@@ -119,6 +127,9 @@ LRESULT CALLBACK DriverProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     switch (action) {
         case DriverAction::Press:
             Press(number);
+            break;
+        case DriverAction::Click:
+            Click(number);
             break;
         case DriverAction::Type:
             Type(number);

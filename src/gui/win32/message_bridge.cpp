@@ -7,9 +7,7 @@
 #include "gui/shortcut_table.h"
 #include "gui/win32/backend_state.h"
 
-namespace gui {
-
-using namespace win32;
+namespace gui::win32 {
 
 namespace {
 
@@ -17,7 +15,7 @@ bool IsKeyDown(int virtualKey) {
     return (GetKeyState(virtualKey) & 0x8000) != 0;
 }
 
-// Modifiers of a key message: from the posted bits for the test driver's keys, otherwise
+// Modifiers of a key message: from the marker bits for the test driver's keys, otherwise
 // from the keyboard state as of this message.
 int ModifiersOf(const MSG& message) {
     if (message.lParam & kDriverKeyMarker)
@@ -55,9 +53,6 @@ void MoveFocus(int window, bool backwards) {
 }
 
 }  // namespace
-}  // namespace gui
-
-namespace gui::win32 {
 
 void RouteMessage(const MSG& message) {
     if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
@@ -102,31 +97,23 @@ namespace gui {
 
 using namespace win32;
 
-namespace {
-
-bool TakeQueued(Event& event) {
-    return ProgramEvents().Pop(event);
-}
-
-}  // namespace
-
 bool PollEvent(Event& event) {
-    if (TakeQueued(event)) return true;
+    if (ProgramEvents().Pop(event)) return true;
     FlushGridChanges();
     MSG message;
     if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return false;
     RouteMessage(message);
-    if (!TakeQueued(event)) event = Event{};
+    if (!ProgramEvents().Pop(event)) event = Event{};
     return true;
 }
 
 Event WaitEvent() {
     Event event;
-    if (TakeQueued(event)) return event;
+    if (ProgramEvents().Pop(event)) return event;
     FlushGridChanges();
     MSG message;
     if (GetMessageA(&message, nullptr, 0, 0) > 0) RouteMessage(message);
-    if (!TakeQueued(event)) event = Event{};
+    if (!ProgramEvents().Pop(event)) event = Event{};
     return event;
 }
 
