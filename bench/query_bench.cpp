@@ -27,7 +27,7 @@ std::size_t heapInUse = 0;
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 
 const char* const kStatement = "SELECT * FROM big";
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 constexpr double kNativeRatio = 1.5;
 constexpr double kBytesPerRow = 100;
 
