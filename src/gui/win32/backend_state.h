@@ -59,7 +59,6 @@ struct GadgetRecord {
     ComboStyle comboStyle = ComboStyle::Editable;
     int closedHeight = 0;   // combos: the height the closed box must keep
     int droppedHeight = 0;  // combos: box and list together when dropped
-    int font = 0;           // font number set by SetGadgetFont, 0 for the default
     HWND tooltip = nullptr;
     std::string tooltipText;
     CellColours cellColours;

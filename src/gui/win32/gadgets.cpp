@@ -146,7 +146,6 @@ void SetGadgetFont(int gadget, int font) {
     GadgetRecord* record = FindGadget(gadget);
     HFONT handle = FontHandle(font);
     if (!record || !handle) return;
-    record->font = font;
     SendMessageA(record->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(handle), TRUE);
     FitComboHeight(*record);
 }
