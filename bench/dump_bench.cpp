@@ -85,8 +85,7 @@ double BestDumpSeconds() {
 
 // The best of `Runs` runs of sqlite3 -csv writing the rows to CsvFile; -1 when it fails.
 double BestSqliteCsvSeconds(const std::string& database) {
-    const std::string command =
-        "sqlite3 -csv '" + database + "' '" + Query + "' > " + CsvFile;
+    const std::string command = "sqlite3 -csv '" + database + "' '" + Query + "' > " + CsvFile;
     double best = -1;
     for (int run = 0; run < Runs; ++run) {
         Stopwatch csv;
@@ -160,12 +159,14 @@ int main(int argc, char** argv) {
     } else {
         csv = CsvFigureOfTheNativeRun();
         if (csv >= 0) {
-            std::printf("  sqlite3 -csv             %8.3f s  (a Linux program: measured natively "
-                        "by the native run just before, not under Wine)\n",
-                        csv);
+            std::printf(
+                "  sqlite3 -csv             %8.3f s  (a Linux program: measured natively "
+                "by the native run just before, not under Wine)\n",
+                csv);
         } else {
-            std::printf("  sqlite3 -csv             not measured (a Linux program; run the native "
-                        "dump_bench first in this folder)\n");
+            std::printf(
+                "  sqlite3 -csv             not measured (a Linux program; run the native "
+                "dump_bench first in this folder)\n");
         }
     }
 

@@ -25,8 +25,12 @@ char CharacterFor(const Choice (&choices)[N], const std::string& entry) {
 
 }  // namespace
 
-char DelimiterCharacter(const std::string& entry) { return CharacterFor(Delimiters, entry); }
-char SeparatorCharacter(const std::string& entry) { return CharacterFor(Separators, entry); }
+char DelimiterCharacter(const std::string& entry) {
+    return CharacterFor(Delimiters, entry);
+}
+char SeparatorCharacter(const std::string& entry) {
+    return CharacterFor(Separators, entry);
+}
 
 DumpBuffer::DumpBuffer(sys::File& file) : file_(file), buffer_(Capacity) {}
 

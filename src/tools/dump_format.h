@@ -18,7 +18,7 @@ char SeparatorCharacter(const std::string& entry);
 // larger than the buffer goes straight to the file. After the first failed write nothing
 // more is written and Failed() answers true.
 class DumpBuffer {
-public:
+  public:
     static constexpr std::size_t Capacity = 64 * 1024;
 
     explicit DumpBuffer(sys::File& file);
@@ -31,7 +31,7 @@ public:
     bool Flush();
     bool Failed() const { return failed_; }
 
-private:
+  private:
     void PutBytes(const char* bytes, std::size_t size);
     void WriteOut(const char* bytes, std::size_t size);
 

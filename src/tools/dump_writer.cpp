@@ -25,6 +25,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto PaceInterval = std::chrono::milliseconds(15);
+constexpr int RowsPerClockLook = 64;
 
 constexpr char DialogTitle[] = "Save returned query";
 constexpr char DialogFileName[] = "QueryDump.txt";
@@ -49,7 +50,9 @@ void ReadTicks(int columns, std::vector<int>& ticked) {
         if (gui::GridChecked(ExportColumnList, c)) ticked.push_back(c);
 }
 
-void ShowSavingLine(int row) { ShowStatus(StatusInfo, "Saving Line " + std::to_string(row)); }
+void ShowSavingLine(int row) {
+    ShowStatus(StatusInfo, "Saving Line " + std::to_string(row));
+}
 
 // Writes every row; false as soon as a write fails.
 bool WriteRows(DumpBuffer& buffer, char delimiter, char separator) {
@@ -68,11 +71,15 @@ bool WriteRows(DumpBuffer& buffer, char delimiter, char separator) {
         }
         buffer.PutLineEnd();
         if (buffer.Failed()) return false;
-        const Clock::time_point now = Clock::now();
-        if (r == 0 || r == rows - 1 || now - lastShown >= PaceInterval) {
-            ShowSavingLine(r);
-            ReadTicks(columns, ticked);
-            lastShown = now;
+        // The clock is read every RowsPerClockLook rows only: a row of the usual size takes
+        // under a microsecond, and the pace wanted is only that of the display.
+        if (r == 0 || r == rows - 1 || r % RowsPerClockLook == 0) {
+            const Clock::time_point now = Clock::now();
+            if (r == 0 || r == rows - 1 || now - lastShown >= PaceInterval) {
+                ShowSavingLine(r);
+                ReadTicks(columns, ticked);
+                lastShown = now;
+            }
         }
     }
     return buffer.Flush();

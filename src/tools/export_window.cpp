@@ -26,8 +26,7 @@ constexpr int ComboDroppedHeight = 350;
 constexpr const char* DelimiterEntries[] = {"Double quote", "Single quote"};
 constexpr const char* SeparatorEntries[] = {"Space", "Tab", "Comma", "Vertical Bar"};
 
-constexpr char NoDatabaseMessage[] =
-    "There is no database open, we cannot dump data from nowhere!";
+constexpr char NoDatabaseMessage[] = "There is no database open, we cannot dump data from nowhere!";
 constexpr char NotDataMessage[] =
     "Cannot open dump window, last query run was not data, only collumn and table names";
 constexpr char WindowErrorMessage[] = "Cannot open dump window, Program or window error";
@@ -36,7 +35,8 @@ constexpr char WindowErrorMessage[] = "Cannot open dump window, Program or windo
 // created is left out); an export window open before is closed first. 0 on failure.
 gui::WindowHandle BuildExportWindow() {
     CloseAppWindow(ExportWindow);
-    const gui::WindowHandle handle = gui::OpenWindow(ExportWindow, ClientWidth, ClientHeight, Title);
+    const gui::WindowHandle handle =
+        gui::OpenWindow(ExportWindow, ClientWidth, ClientHeight, Title);
     if (handle == 0) return 0;
     gui::CreateFrame(ExportWindow, ExportFrame, 5, 5, 210, 550);
     gui::CreateCheckList(ExportWindow, ExportColumnList, 10, 15, 200, 450, ListHeader,

@@ -13,7 +13,7 @@ enum DelimiterEntry { DoubleQuote = 0, SingleQuote = 1 };
 enum SeparatorEntry { Space = 0, Tab = 1, Comma = 2, VerticalBar = 3 };
 
 class ExportScenario : public DbScenario {
-protected:
+  protected:
     void OpenExport() {
         gui::driver::Click(ExportButton);
         Idle();

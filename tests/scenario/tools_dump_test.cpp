@@ -12,7 +12,7 @@ const char* const ValuesSql =
     " (3, 'cr' || char(13) || 'lf' || char(10) || 'end', 'x');";
 
 class DumpTest : public ExportScenario {
-protected:
+  protected:
     void SetUp() override {
         ExportScenario::SetUp();
         Open(MakeDb("values.db", ValuesSql));
@@ -49,39 +49,38 @@ TEST_P(DumpBytesTest, WritesEveryRowWithTheChosenCharactersAndDoubledDelimiters)
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, DumpBytesTest,
-    ::testing::Values(
-    DumpCase{"DoubleQuoteSpace", DoubleQuote, Space,
-             "\"1\" \"it's \"\"so\"\"\" \"\"\r\n"
-             "\"2\" \"a b\tc,d|e\" \"\"\r\n"
-             "\"3\" \"cr\rlf\nend\" \"x\"\r\n"},
-    DumpCase{"DoubleQuoteTab", DoubleQuote, Tab,
-             "\"1\"\t\"it's \"\"so\"\"\"\t\"\"\r\n"
-             "\"2\"\t\"a b\tc,d|e\"\t\"\"\r\n"
-             "\"3\"\t\"cr\rlf\nend\"\t\"x\"\r\n"},
-    DumpCase{"DoubleQuoteComma", DoubleQuote, Comma,
-             "\"1\",\"it's \"\"so\"\"\",\"\"\r\n"
-             "\"2\",\"a b\tc,d|e\",\"\"\r\n"
-             "\"3\",\"cr\rlf\nend\",\"x\"\r\n"},
-    DumpCase{"DoubleQuoteVerticalBar", DoubleQuote, VerticalBar,
-             "\"1\"|\"it's \"\"so\"\"\"|\"\"\r\n"
-             "\"2\"|\"a b\tc,d|e\"|\"\"\r\n"
-             "\"3\"|\"cr\rlf\nend\"|\"x\"\r\n"},
-    DumpCase{"SingleQuoteSpace", SingleQuote, Space,
-             "'1' 'it''s \"so\"' ''\r\n"
-             "'2' 'a b\tc,d|e' ''\r\n"
-             "'3' 'cr\rlf\nend' 'x'\r\n"},
-    DumpCase{"SingleQuoteTab", SingleQuote, Tab,
-             "'1'\t'it''s \"so\"'\t''\r\n"
-             "'2'\t'a b\tc,d|e'\t''\r\n"
-             "'3'\t'cr\rlf\nend'\t'x'\r\n"},
-    DumpCase{"SingleQuoteComma", SingleQuote, Comma,
-             "'1','it''s \"so\"',''\r\n"
-             "'2','a b\tc,d|e',''\r\n"
-             "'3','cr\rlf\nend','x'\r\n"},
-    DumpCase{"SingleQuoteVerticalBar", SingleQuote, VerticalBar,
-             "'1'|'it''s \"so\"'|''\r\n"
-             "'2'|'a b\tc,d|e'|''\r\n"
-             "'3'|'cr\rlf\nend'|'x'\r\n"}),
+    ::testing::Values(DumpCase{"DoubleQuoteSpace", DoubleQuote, Space,
+                               "\"1\" \"it's \"\"so\"\"\" \"\"\r\n"
+                               "\"2\" \"a b\tc,d|e\" \"\"\r\n"
+                               "\"3\" \"cr\rlf\nend\" \"x\"\r\n"},
+                      DumpCase{"DoubleQuoteTab", DoubleQuote, Tab,
+                               "\"1\"\t\"it's \"\"so\"\"\"\t\"\"\r\n"
+                               "\"2\"\t\"a b\tc,d|e\"\t\"\"\r\n"
+                               "\"3\"\t\"cr\rlf\nend\"\t\"x\"\r\n"},
+                      DumpCase{"DoubleQuoteComma", DoubleQuote, Comma,
+                               "\"1\",\"it's \"\"so\"\"\",\"\"\r\n"
+                               "\"2\",\"a b\tc,d|e\",\"\"\r\n"
+                               "\"3\",\"cr\rlf\nend\",\"x\"\r\n"},
+                      DumpCase{"DoubleQuoteVerticalBar", DoubleQuote, VerticalBar,
+                               "\"1\"|\"it's \"\"so\"\"\"|\"\"\r\n"
+                               "\"2\"|\"a b\tc,d|e\"|\"\"\r\n"
+                               "\"3\"|\"cr\rlf\nend\"|\"x\"\r\n"},
+                      DumpCase{"SingleQuoteSpace", SingleQuote, Space,
+                               "'1' 'it''s \"so\"' ''\r\n"
+                               "'2' 'a b\tc,d|e' ''\r\n"
+                               "'3' 'cr\rlf\nend' 'x'\r\n"},
+                      DumpCase{"SingleQuoteTab", SingleQuote, Tab,
+                               "'1'\t'it''s \"so\"'\t''\r\n"
+                               "'2'\t'a b\tc,d|e'\t''\r\n"
+                               "'3'\t'cr\rlf\nend'\t'x'\r\n"},
+                      DumpCase{"SingleQuoteComma", SingleQuote, Comma,
+                               "'1','it''s \"so\"',''\r\n"
+                               "'2','a b\tc,d|e',''\r\n"
+                               "'3','cr\rlf\nend','x'\r\n"},
+                      DumpCase{"SingleQuoteVerticalBar", SingleQuote, VerticalBar,
+                               "'1'|'it''s \"so\"'|''\r\n"
+                               "'2'|'a b\tc,d|e'|''\r\n"
+                               "'3'|'cr\rlf\nend'|'x'\r\n"}),
     [](const ::testing::TestParamInfo<DumpCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DumpTest, AsksTheSaveDialogForQueryDumpTxt) {
@@ -113,14 +112,13 @@ TEST_P(DumpMissingChoiceTest, IsRefusedBeforeAnyDialog) {
     EXPECT_FALSE(std::filesystem::exists(dump_));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, DumpMissingChoiceTest,
-    ::testing::Values(MissingChoiceCase{"OnlyADelimiter", SingleQuote, -1},
-                      MissingChoiceCase{"OnlyASeparator", -1, Tab},
-                      MissingChoiceCase{"Neither", -1, -1}),
-    [](const ::testing::TestParamInfo<MissingChoiceCase>& info) {
-        return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Choices, DumpMissingChoiceTest,
+                         ::testing::Values(MissingChoiceCase{"OnlyADelimiter", SingleQuote, -1},
+                                           MissingChoiceCase{"OnlyASeparator", -1, Tab},
+                                           MissingChoiceCase{"Neither", -1, -1}),
+                         [](const ::testing::TestParamInfo<MissingChoiceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(DumpTest, WritesTheTickedColumnsInAscendingOrder) {
     Prepare("SELECT n, 'mid' || n, t FROM v WHERE n < 3 ORDER BY n", SingleQuote, VerticalBar);

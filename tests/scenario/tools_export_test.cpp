@@ -11,13 +11,12 @@ const char* const ShopSql =
     "CREATE TABLE t(a, b, c);"
     "INSERT INTO t VALUES (1, 'x', 'Ann'), (2, 'y', 'Bob');";
 
-constexpr char NoDatabase[] =
-    "Error: There is no database open, we cannot dump data from nowhere!";
+constexpr char NoDatabase[] = "Error: There is no database open, we cannot dump data from nowhere!";
 constexpr char NotData[] =
     "Error: Cannot open dump window, last query run was not data, only collumn and table names";
 
 class ExportWindowTest : public ExportScenario {
-protected:
+  protected:
     void OpenShop() { Open(MakeDb("shop.db", ShopSql)); }
 };
 
@@ -173,10 +172,10 @@ TEST_P(ExportWindowCloseTest, ClosesTheWindowAndLeavesTheMainWindowUsable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, ExportWindowCloseTest,
-    ::testing::Values(
-        CloseCase{"Escape", [] { gui::driver::PressKey(gui::KeyEscape, gui::ModNone); }},
-        CloseCase{"ExitExportButton", [] { gui::driver::Click(ExitExportButton); }},
-        CloseCase{"CloseBox", [] { gui::driver::CloseBox(ExportWindow); }}),
+    ::testing::Values(CloseCase{"Escape",
+                                [] { gui::driver::PressKey(gui::KeyEscape, gui::ModNone); }},
+                      CloseCase{"ExitExportButton", [] { gui::driver::Click(ExitExportButton); }},
+                      CloseCase{"CloseBox", [] { gui::driver::CloseBox(ExportWindow); }}),
     [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace {
 
 class ExportWindowHeadlessTest : public ExportScenario {
-protected:
+  protected:
     void SetUp() override {
         ExportScenario::SetUp();
         Open(MakeDb("t.db", "CREATE TABLE t(a, b); INSERT INTO t VALUES (1, 2);"));
