@@ -2,6 +2,7 @@
 // window operations shared by every window of the program.
 #include "app/event_loop.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/app_state.h"
@@ -19,6 +20,17 @@ constexpr auto PumpInterval = std::chrono::milliseconds(15);
 Clock::time_point lastLook{};
 bool lookOwed = false;
 
+// Reading the clock is itself a system call on some systems (a few hundred nanoseconds under
+// Wine), as much as a row of a fill costs. So it is read only every `clockStride` calls: the
+// stride doubles, up to MaxClockStride, while the reads come less than ClockReadGap apart,
+// and falls back to 1 as soon as they come further apart, so that a fill of slow rows still
+// looks at the queue about every PumpInterval.
+constexpr int MaxClockStride = 64;
+constexpr auto ClockReadGap = std::chrono::milliseconds(1);
+int clockStride = 1;
+int callsBeforeClockRead = 0;
+Clock::time_point lastClockRead{};
+
 }  // namespace
 
 void PumpEventsNow() {
@@ -30,7 +42,17 @@ void PumpEventsNow() {
 }
 
 void PumpEvents() {
-    if (Clock::now() - lastLook < PumpInterval) {
+    if (callsBeforeClockRead > 0) {
+        --callsBeforeClockRead;
+        lookOwed = true;
+        return;
+    }
+    const Clock::time_point now = Clock::now();
+    clockStride =
+        now - lastClockRead < ClockReadGap ? std::min(clockStride * 2, MaxClockStride) : 1;
+    callsBeforeClockRead = clockStride - 1;
+    lastClockRead = now;
+    if (now - lastLook < PumpInterval) {
         lookOwed = true;
         return;
     }
@@ -39,11 +61,17 @@ void PumpEvents() {
 
 void DropEventsOwedByPump() {
     if (lookOwed) PumpEventsNow();
+    // The next action starts with a fresh stride: its first calls may be slow ones.
+    clockStride = 1;
+    callsBeforeClockRead = 0;
 }
 
 void ResetPumpState() {
     lastLook = Clock::time_point{};
     lookOwed = false;
+    clockStride = 1;
+    callsBeforeClockRead = 0;
+    lastClockRead = Clock::time_point{};
 }
 
 void RunEventLoop() {
