@@ -54,20 +54,10 @@ void DumpBuffer::PutBytes(const char* bytes, std::size_t size) {
     }
 }
 
-void DumpBuffer::Put(char byte) {
-    if (used_ == Capacity) Flush();
-    buffer_[used_++] = byte;
-}
-
-void DumpBuffer::PutLineEnd() {
-    Put('\r');
-    Put('\n');
-}
-
-void DumpBuffer::PutValue(std::string_view value, char delimiter) {
+// A value too large for the room left: written in pieces, each delimiter inside it doubled
+// by writing the piece up to and including it and then the delimiter once more.
+void DumpBuffer::PutValueInPieces(std::string_view value, char delimiter) {
     Put(delimiter);
-    // Each delimiter inside the value is written twice: the piece up to and including it,
-    // then the delimiter once more.
     const char* start = value.data();
     const char* const end = start + value.size();
     while (start != end) {

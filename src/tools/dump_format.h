@@ -24,14 +24,35 @@ class DumpBuffer {
     explicit DumpBuffer(sys::File& file);
 
     // The delimiter, the value with every delimiter inside it doubled, the delimiter again.
-    void PutValue(std::string_view value, char delimiter);
-    void Put(char byte);
-    void PutLineEnd();  // CR LF
+    void PutValue(std::string_view value, char delimiter) {
+        // Room for the worst case (every byte a delimiter): one pass copies and doubles.
+        if (2 * value.size() + 2 > Capacity - used_) {
+            PutValueInPieces(value, delimiter);
+            return;
+        }
+        char* out = buffer_.data() + used_;
+        *out++ = delimiter;
+        for (const char byte : value) {
+            *out++ = byte;
+            if (byte == delimiter) *out++ = delimiter;
+        }
+        *out++ = delimiter;
+        used_ = static_cast<std::size_t>(out - buffer_.data());
+    }
+    void Put(char byte) {
+        if (used_ == Capacity) Flush();
+        buffer_[used_++] = byte;
+    }
+    void PutLineEnd() {  // CR LF
+        Put('\r');
+        Put('\n');
+    }
     // Writes out what is buffered; false when this or an earlier write failed.
     bool Flush();
     bool Failed() const { return failed_; }
 
   private:
+    void PutValueInPieces(std::string_view value, char delimiter);
     void PutBytes(const char* bytes, std::size_t size);
     void WriteOut(const char* bytes, std::size_t size);
 
