@@ -2,7 +2,7 @@
 # A user runs a query on the demo database, opens the export window with its button, ticks every
 # column (Ctrl+T), picks "Single quote" and "Comma" with the keyboard, presses "Export now" and
 # names the file in the real save dialog: the file holds the rows byte for byte, in the ANSI code
-# page, each line ended by CR LF.
+# page, each line ended by CR LF, the apostrophe inside a value doubled.
 . "$(dirname "${BASH_SOURCE[0]}")/support.bash"
 
 EXPORT_CLIENT_W=220
@@ -17,7 +17,7 @@ make_demo_database "$database"
 start_quillet
 wait_main_window
 open_database "$database"
-run_query "SELECT record, name, city FROM customers ORDER BY record"
+run_query "SELECT record, name || '''s' AS whose, city FROM customers ORDER BY record"
 
 # A click while the query still fills the grid is dropped: press the button until the window
 # opens.
@@ -55,7 +55,7 @@ key Return
 wait_window_gone '^Save returned query$' 60
 
 wait_file_bytes "$dump" \
-    $'\'1\',\'Ada Byrne\',\'Dublin\'\r\n\'2\',\'Bruno Keller\',\'Z\xfcrich\'\r\n\'3\',\'Chloe Martin\',\'Lyon\'\r\n\'4\',\'Dev Patel\',\'Leeds\'\r\n\'5\',\'Eva Lindqvist\',\'\'\r\n' 120
+    $'\'1\',\'Ada Byrne\'\'s\',\'Dublin\'\r\n\'2\',\'Bruno Keller\'\'s\',\'Z\xfcrich\'\r\n\'3\',\'Chloe Martin\'\'s\',\'Lyon\'\r\n\'4\',\'Dev Patel\'\'s\',\'Leeds\'\r\n\'5\',\'Eva Lindqvist\'\'s\',\'\'\r\n' 120
 
 focus "$EXPORT"
 key Escape
