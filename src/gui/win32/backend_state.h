@@ -52,6 +52,18 @@ struct ListBoxClick {
     POINT at{};
 };
 
+// Selection and focus changes the program made to a list since the control was last
+// brought up to date: marking every row of a large grid becomes one message to the
+// control instead of two per row.
+struct PendingRowStates {
+    std::vector<signed char> selected;  // per row: -1 untouched, else 0 or 1
+    int touched = 0;                    // rows with a pending selection
+    signed char first = -1;             // the selection of the first of them
+    bool mixed = false;                 // whether any other differs from it
+    bool focusTouched = false;
+    int focusRow = -1;  // with focusTouched: the row that is to hold the focus, -1 none
+};
+
 struct GadgetRecord {
     HWND hwnd = nullptr;
     int window = 0;
@@ -63,6 +75,7 @@ struct GadgetRecord {
     std::string tooltipText;
     CellColours cellColours;
     bool coloursChanged = false;  // since the control was last told to repaint
+    PendingRowStates pendingRows;
     std::unique_ptr<GridData> grid;
     std::unique_ptr<CheckListData> checkList;
     std::unique_ptr<SplitterData> splitter;

@@ -90,6 +90,7 @@ void SyncItemCount(GadgetRecord& record) {
 void FlushGridChanges() {
     for (auto& [number, record] : State().gadgets) {
         SyncItemCount(record);
+        FlushRowStates(record);
         if (record.coloursChanged) {
             record.coloursChanged = false;
             InvalidateRect(record.hwnd, nullptr, FALSE);
@@ -219,6 +220,7 @@ void GridClearRows(int gadget) {
     GadgetRecord* record = FindList(gadget);
     if (!record) return;
     record->cellColours.Clear();
+    record->pendingRows = {};
     if (record->grid) {
         GridData& grid = *record->grid;
         const int columns = ListColumnCount(*record);

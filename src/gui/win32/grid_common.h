@@ -11,5 +11,12 @@ int ListColumnCount(const GadgetRecord& record);
 int ListRowCount(const GadgetRecord& record);
 // Tells the virtual list view how many rows the store holds, when that changed.
 void SyncItemCount(GadgetRecord& record);
+// Hands the selection and focus changes the program made since the last time to the
+// control (grid_selection.cpp).
+void FlushRowStates(GadgetRecord& record);
+
+// The record of a list gadget with the row in range, item count brought up to date.
+GadgetRecord* ListWithRow(int gadget, int row);
+void SetItemState(const GadgetRecord& record, int row, UINT state, UINT mask);
 
 }  // namespace gui::win32

@@ -1,6 +1,6 @@
-// What the grid and the check-box list show beside their texts: selection, focus, scroll
-// position, check marks, backgrounds and per-cell colours, and the answers the virtual
-// list view asks for while it paints (cell texts, custom-drawn cell colours).
+// What the grid and the check-box list show beside their texts: scroll position, check
+// marks, backgrounds and per-cell colours, and the answers the virtual list view asks for
+// while it paints (cell texts, coloured cells).
 #include <windows.h>
 #include <commctrl.h>
 
@@ -69,27 +69,6 @@ LRESULT CustomDraw(GadgetRecord& record, int gadget, NMLVCUSTOMDRAW* draw) {
     }
 }
 
-// The record of a list gadget with the row in range, item count brought up to date.
-GadgetRecord* ListWithRow(int gadget, int row) {
-    GadgetRecord* record = FindList(gadget);
-    if (!record || row < 0 || row >= ListRowCount(*record)) return nullptr;
-    SyncItemCount(*record);
-    return record;
-}
-
-void SetItemState(const GadgetRecord& record, int row, UINT state, UINT mask) {
-    LVITEMA item{};
-    item.state = state;
-    item.stateMask = mask;
-    SendMessageA(record.hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(row),
-                 reinterpret_cast<LPARAM>(&item));
-}
-
-bool ItemState(const GadgetRecord& record, int row, UINT mask) {
-    return (SendMessageA(record.hwnd, LVM_GETITEMSTATE, static_cast<WPARAM>(row), mask) & mask) !=
-           0;
-}
-
 }  // namespace
 
 bool HandleGridNotify(GadgetRecord& record, int gadget, NMHDR* header, LRESULT& result) {
@@ -147,26 +126,6 @@ void GridSetBackground(int gadget, std::uint32_t colour) {
     SendMessageA(record->hwnd, LVM_SETBKCOLOR, 0, static_cast<LPARAM>(colour));
     SendMessageA(record->hwnd, LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(colour));
     InvalidateRect(record->hwnd, nullptr, TRUE);
-}
-
-void GridSetRowSelected(int gadget, int row, bool selected) {
-    if (GadgetRecord* record = ListWithRow(gadget, row))
-        SetItemState(*record, row, selected ? LVIS_SELECTED : 0, LVIS_SELECTED);
-}
-
-bool GridRowSelected(int gadget, int row) {
-    GadgetRecord* record = ListWithRow(gadget, row);
-    return record && ItemState(*record, row, LVIS_SELECTED);
-}
-
-void GridSetRowFocused(int gadget, int row, bool focused) {
-    if (GadgetRecord* record = ListWithRow(gadget, row))
-        SetItemState(*record, row, focused ? LVIS_FOCUSED : 0, LVIS_FOCUSED);
-}
-
-bool GridRowFocused(int gadget, int row) {
-    GadgetRecord* record = ListWithRow(gadget, row);
-    return record && ItemState(*record, row, LVIS_FOCUSED);
 }
 
 void GridEnsureVisible(int gadget, int row) {

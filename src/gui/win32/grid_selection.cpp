@@ -1,0 +1,129 @@
+// Selection and focus of the grid's and the check-box list's rows. Changes wait beside the
+// list until the loop next takes a message (or the control is asked about them): a list
+// view handles each selection or focus change of an item on its own, repainting and
+// notifying as it goes, so marking every row of a large result one by one would take
+// minutes, while a change of all rows together is one message.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "gui/win32/grid_common.h"
+
+namespace gui::win32 {
+
+namespace {
+
+int ControlFocusRow(const GadgetRecord& record) {
+    return static_cast<int>(
+        SendMessageA(record.hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+}
+
+bool ItemState(const GadgetRecord& record, int row, UINT mask) {
+    return (SendMessageA(record.hwnd, LVM_GETITEMSTATE, static_cast<WPARAM>(row), mask) & mask) !=
+           0;
+}
+
+}  // namespace
+
+GadgetRecord* ListWithRow(int gadget, int row) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record || row < 0 || row >= ListRowCount(*record)) return nullptr;
+    SyncItemCount(*record);
+    return record;
+}
+
+void SetItemState(const GadgetRecord& record, int row, UINT state, UINT mask) {
+    LVITEMA item{};
+    item.state = state;
+    item.stateMask = mask;
+    SendMessageA(record.hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&item));
+}
+
+void FlushRowStates(GadgetRecord& record) {
+    PendingRowStates pending = std::move(record.pendingRows);
+    record.pendingRows = {};
+    if (pending.touched == 0 && !pending.focusTouched) return;
+    SyncItemCount(record);
+    const int rows = ListRowCount(record);
+    // Some list views (Wine's) still visit every item of a change of all; they repaint
+    // nothing until the end.
+    SendMessageA(record.hwnd, WM_SETREDRAW, FALSE, 0);
+    if (pending.touched > 0 && !pending.mixed && pending.touched == rows) {
+        SetItemState(record, -1, pending.first ? LVIS_SELECTED : 0, LVIS_SELECTED);
+    } else {
+        const int size = std::min(rows, static_cast<int>(pending.selected.size()));
+        for (int row = 0; row < size; ++row) {
+            const signed char selected = pending.selected[static_cast<std::size_t>(row)];
+            if (selected >= 0)
+                SetItemState(record, row, selected ? LVIS_SELECTED : 0, LVIS_SELECTED);
+        }
+    }
+    const int current = ControlFocusRow(record);
+    if (pending.focusTouched && pending.focusRow != current) {
+        if (pending.focusRow >= 0 && pending.focusRow < rows)
+            SetItemState(record, pending.focusRow, LVIS_FOCUSED, LVIS_FOCUSED);
+        else if (current >= 0)
+            SetItemState(record, current, 0, LVIS_FOCUSED);
+    }
+    SendMessageA(record.hwnd, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(record.hwnd, nullptr, FALSE);
+}
+
+}  // namespace gui::win32
+
+namespace gui {
+
+using namespace win32;
+
+void GridSetRowSelected(int gadget, int row, bool selected) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record || row < 0 || row >= ListRowCount(*record)) return;
+    PendingRowStates& pending = record->pendingRows;
+    if (static_cast<std::size_t>(row) >= pending.selected.size()) {
+        if (pending.touched > 0) FlushRowStates(*record);
+        pending.selected.assign(static_cast<std::size_t>(ListRowCount(*record)), -1);
+    }
+    signed char& slot = pending.selected[static_cast<std::size_t>(row)];
+    if (slot < 0 && ++pending.touched == 1)
+        pending.first = selected;
+    else if (selected != pending.first)
+        pending.mixed = true;
+    slot = selected;
+}
+
+bool GridRowSelected(int gadget, int row) {
+    GadgetRecord* record = ListWithRow(gadget, row);
+    if (!record) return false;
+    const auto& selected = record->pendingRows.selected;
+    if (static_cast<std::size_t>(row) < selected.size() &&
+        selected[static_cast<std::size_t>(row)] >= 0)
+        return selected[static_cast<std::size_t>(row)] != 0;
+    return ItemState(*record, row, LVIS_SELECTED);
+}
+
+// One row holds the focus: giving it to a row takes it from the row that had it.
+void GridSetRowFocused(int gadget, int row, bool focused) {
+    GadgetRecord* record = ListWithRow(gadget, row);
+    if (!record) return;
+    PendingRowStates& pending = record->pendingRows;
+    if (!pending.focusTouched) {
+        pending.focusRow = ControlFocusRow(*record);
+        pending.focusTouched = true;
+    }
+    if (focused)
+        pending.focusRow = row;
+    else if (pending.focusRow == row)
+        pending.focusRow = -1;
+}
+
+bool GridRowFocused(int gadget, int row) {
+    GadgetRecord* record = ListWithRow(gadget, row);
+    if (!record) return false;
+    if (record->pendingRows.focusTouched) return record->pendingRows.focusRow == row;
+    return ItemState(*record, row, LVIS_FOCUSED);
+}
+
+}  // namespace gui
