@@ -3,16 +3,14 @@
 // delimiters (a delimiter inside a value doubled), values separated by the separator, every
 // line ended by CR LF.
 //
-// Speed: the cells go from the grid's views into a 64 KiB buffer (dump_format.h), the cells
-// share their pumps (CellPump), and the "Saving Line" message follows the display's pace (at
-// most one per PaceInterval, and always the one of the last row), and so does the re-reading
-// of the ticks, which can only change while a pump lets window messages through.
+// Speed: the cells go from the grid's views into a 64 KiB buffer (dump_format.h), and the
+// "Saving Line" message follows the display's pace (at most one per PaceInterval, and always
+// the one of the last row), and so does the re-reading of the ticks, which can only change
+// while a pump lets window messages through.
 #include "tools/dump_writer.h"
 
 #include <chrono>
-#include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/app_state.h"
@@ -28,29 +26,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto PaceInterval = std::chrono::milliseconds(15);
 constexpr int RowsPerClockLook = 64;
-
-// The pump of each written cell: PumpEvents reads a clock to decide whether to look at the
-// queue, and under Wine that read is a system call costing more than the cell itself. So the
-// cells pump in turns: one cell in CellsPerPump calls PumpEvents (sooner after large cells),
-// the others skip it as PumpEvents would skip its look, and the windows are still looked
-// after many times within the pump's own 15 ms.
-constexpr int CellsPerPump = 64;
-constexpr std::size_t BytesPerPump = 1 << 20;
-
-class CellPump {
-  public:
-    void BeforeCell() {
-        if (++cells_ < CellsPerPump && bytes_ < BytesPerPump) return;
-        PumpEvents();
-        cells_ = 0;
-        bytes_ = 0;
-    }
-    void AfterCell(std::size_t size) { bytes_ += size; }
-
-  private:
-    int cells_ = CellsPerPump - 1;  // the first cell pumps
-    std::size_t bytes_ = 0;
-};
 
 constexpr char DialogTitle[] = "Save returned query";
 constexpr char DialogFileName[] = "QueryDump.txt";
@@ -86,16 +61,14 @@ bool WriteRows(DumpBuffer& buffer, char delimiter, char separator) {
     std::vector<int> ticked;
     ReadTicks(columns, ticked);
     Clock::time_point lastShown = Clock::now();
-    CellPump pump;
     for (int r = 0; r < rows; ++r) {
         bool first = true;
         for (const int c : ticked) {
-            pump.BeforeCell();
+            // Cheap: the pump reads its clock only every few calls while they come fast.
+            PumpEvents();
             if (!first) buffer.Put(separator);
             first = false;
-            const std::string_view cell = gui::GridCell(ResultList, r, c);
-            buffer.PutValue(cell, delimiter);
-            pump.AfterCell(cell.size());
+            buffer.PutValue(gui::GridCell(ResultList, r, c), delimiter);
         }
         buffer.PutLineEnd();
         if (buffer.Failed()) return false;
