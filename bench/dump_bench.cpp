@@ -1,4 +1,4 @@
-// Benchmark of the dump writer (Part 4.4): the program runs SELECT * FROM big into its grid,
+// Benchmark of the dump writer: the program runs SELECT * FROM big into its grid,
 // ticks all 8 columns in the export window, chooses "Double quote" and "Comma" and dumps
 // every row to a file in the current folder. Its time is set against two yardsticks of the
 // same rows, measured in the same run: the engine's own scan of the query (prepare, step,

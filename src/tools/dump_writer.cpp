@@ -1,4 +1,4 @@
-// ExportDump, Part 4.4: the ticked columns of the result grid, every row of it, into a
+// ExportDump: the ticked columns of the result grid, every row of it, into a
 // delimited text file named in the save dialog. One line per row, each value between two
 // delimiters (a delimiter inside a value doubled), values separated by the separator, every
 // line ended by CR LF.
@@ -35,7 +35,7 @@ constexpr char NoChoiceMessage[] = "Both data delimiter and data separator must 
 constexpr char NotCreatedMessage[] = "The data dump file could not be created";
 constexpr char NotWrittenMessage[] = "The data dump file could not be written: ";
 
-// Creation as the Part has it: anew, else an existing file emptied; closed when neither.
+// The file is created anew, else an existing one is emptied; closed when neither works.
 sys::File CreateDumpFile(const std::string& path) {
     if (path.empty()) return {};
     sys::File file = sys::File::CreateAlways(path);

@@ -1,5 +1,5 @@
-// ExportWindow, Part 4.3: a check-box row per result column, the delimiter and separator
-// choices, and the buttons that start the dump (Part 4.4) or close the window. Row c stands
+// ExportWindow: a check-box row per result column, the delimiter and separator
+// choices, and the buttons that start the dump or close the window. Row c stands
 // for result column c and is named after that column's header in the result grid.
 #include "tools/export_window.h"
 

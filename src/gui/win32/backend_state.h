@@ -30,6 +30,7 @@ struct GridData {
     CellStore store;
     std::vector<int> columnSource;  // per shown column: store column or -1
     bool countDirty = false;
+    DWORD countSyncedAt = 0;  // GetTickCount of the last item count given to the control
 };
 
 // The rows of a check-box list, mirrored so GridCell can answer a stable view.
@@ -150,9 +151,12 @@ bool HandleControlMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lPara
 // Pieces the other files of the backend provide to each other.
 LRESULT CALLBACK SplitterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void DestroyGadget(int gadget);
-// Brings every grid's control up to date with its store: the item count, and a repaint
-// of what is visible when cell colours changed. Runs before the loop takes a message.
-void FlushGridChanges();
+// Brings every grid's control up to date with its store: the item count, pending selection
+// changes, and a repaint of what is visible when cell colours changed. Runs before the loop
+// takes a message. `Busy` is for a look at the queue in the middle of an action, where the
+// item count of a growing grid may lag a little behind; `All` when the program waits or asks.
+enum class GridFlush { All, Busy };
+void FlushGridChanges(GridFlush flush = GridFlush::All);
 bool HandleGridNotify(GadgetRecord& record, int gadget, NMHDR* header, LRESULT& result);
 bool DrawStatusImage(const DRAWITEMSTRUCT* item);
 void InstallListBoxClicks(HWND list);

@@ -10,6 +10,8 @@ namespace gui::win32 {
 
 namespace {
 
+constexpr DWORD kBusyCountInterval = 250;  // milliseconds
+
 constexpr DWORD kListStyle =
     LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | WS_TABSTOP | WS_GROUP;
 
@@ -83,13 +85,19 @@ int ListRowCount(const GadgetRecord& record) {
 void SyncItemCount(GadgetRecord& record) {
     if (!record.grid || !record.grid->countDirty) return;
     record.grid->countDirty = false;
+    record.grid->countSyncedAt = GetTickCount();
     SendMessageA(record.hwnd, LVM_SETITEMCOUNT, static_cast<WPARAM>(record.grid->store.Rows()),
                  LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
 }
 
-void FlushGridChanges() {
+void FlushGridChanges(GridFlush flush) {
     for (auto& [number, record] : State().gadgets) {
-        SyncItemCount(record);
+        // A new item count makes the list view lay itself out and repaint (Wine's repaints
+        // every row shown), which costs far more than the rows appended meanwhile: while an
+        // action pumps, the count follows the store only every so often.
+        if (flush == GridFlush::All || !record.grid ||
+            GetTickCount() - record.grid->countSyncedAt >= kBusyCountInterval)
+            SyncItemCount(record);
         FlushRowStates(record);
         if (record.coloursChanged) {
             record.coloursChanged = false;

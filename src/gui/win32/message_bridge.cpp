@@ -99,7 +99,7 @@ using namespace win32;
 
 bool PollEvent(Event& event) {
     if (ProgramEvents().Pop(event)) return true;
-    FlushGridChanges();
+    FlushGridChanges(GridFlush::Busy);
     MSG message;
     if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return false;
     RouteMessage(message);
