@@ -46,16 +46,8 @@ long long FileBytes(const std::string& path) {
 // The program with the rows in its grid and the export window ready: all columns ticked,
 // "Double quote" and "Comma" chosen. False when something on the way failed.
 bool PrepareProgram(const std::string& database, double& fillSeconds) {
-    if (!StartUp()) return false;
-    gui::driver::AnswerNextOpenDialog(database);
-    gui::driver::Click(OpenButton);
-    RunUntilIdle();
-    if (AppState.Db == nullptr) return false;
-    Stopwatch fill;
-    gui::driver::TypeText(QueryCombo, Query);
-    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
-    RunUntilIdle();
-    fillSeconds = fill.Seconds();
+    if (!StartWithDatabase(database)) return false;
+    fillSeconds = RunQueryAsUser(Query);
     gui::driver::Click(ExportButton);
     RunUntilIdle();
     if (!gui::WindowExists(ExportWindow)) return false;

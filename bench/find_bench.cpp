@@ -42,16 +42,8 @@ constexpr Term Terms[] = {
 
 // The program with the rows of Query in its grid and the find window open.
 bool PrepareProgram(const std::string& database, double& fillSeconds) {
-    if (!StartUp()) return false;
-    gui::driver::AnswerNextOpenDialog(database);
-    gui::driver::Click(OpenButton);
-    RunUntilIdle();
-    if (AppState.Db == nullptr) return false;
-    Stopwatch fill;
-    gui::driver::TypeText(QueryCombo, Query);
-    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
-    RunUntilIdle();
-    fillSeconds = fill.Seconds();
+    if (!StartWithDatabase(database)) return false;
+    fillSeconds = RunQueryAsUser(Query);
     gui::driver::PressKey('F', gui::ModControl);
     RunUntilIdle();
     return gui::WindowExists(FindWindow) && AppState.ResultRowCount > 0;
@@ -125,9 +117,10 @@ int main(int argc, char** argv) {
     }
     const long long cells =
         static_cast<long long>(AppState.ResultRowCount) * AppState.ResultColumnCount;
-    std::printf("  grid fill (RunQuery)     %8.3f s  (%d rows x %d columns = %lld cells; not "
-                "compared)\n",
-                fill, AppState.ResultRowCount, AppState.ResultColumnCount, cells);
+    std::printf(
+        "  grid fill (RunQuery)     %8.3f s  (%d rows x %d columns = %lld cells; not "
+        "compared)\n",
+        fill, AppState.ResultRowCount, AppState.ResultColumnCount, cells);
 
     double worst = 0;
     for (const Term& term : Terms) {

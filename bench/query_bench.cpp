@@ -15,9 +15,7 @@
 #include "app/program.h"
 #include "bench_support.h"
 #include "db/query_runner.h"
-#include "db/schema_browser.h"
 #include "gui/cell_store.h"
-#include "gui/driver.h"
 #include "gui/gui.h"
 
 namespace {
@@ -70,14 +68,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string path = argv[1];
-    if (!StartUp()) {
-        std::fprintf(stderr, "query_bench: the program could not start\n");
-        return 1;
-    }
-    gui::driver::AnswerNextOpenDialog(path);
-    OpenDatabase();
-    if (!AppState.Db) {
-        std::fprintf(stderr, "query_bench: %s could not be opened\n", path.c_str());
+    if (!StartWithDatabase(path)) {
+        std::fprintf(stderr, "query_bench: the program could not start with %s\n", path.c_str());
         ShutDown();
         return 1;
     }

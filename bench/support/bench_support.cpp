@@ -1,7 +1,12 @@
 // The engine scan through the database access layer, the only code that talks to the engine.
 #include "bench_support.h"
 
+#include "app/app_state.h"
+#include "app/ids.h"
+#include "app/program.h"
 #include "db/db_access.h"
+#include "gui/driver.h"
+#include "gui/gui.h"
 
 double EngineScanSeconds(const std::string& dbPath, const std::string& sql, long long* rows) {
     const DbHandle connection = DbOpen(dbPath);
@@ -24,4 +29,20 @@ double BestEngineScanSeconds(const std::string& dbPath, const std::string& sql, 
         if (best < 0 || seconds < best) best = seconds;
     }
     return best;
+}
+
+bool StartWithDatabase(const std::string& dbPath) {
+    if (!StartUp()) return false;
+    gui::driver::AnswerNextOpenDialog(dbPath);
+    gui::driver::Click(OpenButton);
+    RunUntilIdle();
+    return AppState.Db != nullptr;
+}
+
+double RunQueryAsUser(const std::string& sql) {
+    Stopwatch stopwatch;
+    gui::driver::TypeText(QueryCombo, sql);
+    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
+    RunUntilIdle();
+    return stopwatch.Seconds();
 }

@@ -1,5 +1,6 @@
-// Shared by the benchmark programs: a stopwatch and the engine's own scan of a query, the
-// yardstick the program's work is compared against in the same process.
+// Shared by the benchmark programs: a stopwatch, the engine's own scan of a query (the
+// yardstick the program's work is compared against in the same process) and the started
+// program with a result in its grid.
 #pragma once
 
 #include <chrono>
@@ -29,3 +30,11 @@ double EngineScanSeconds(const std::string& dbPath, const std::string& sql,
 // The fastest of `runs` engine scans (at least one), for a steadier figure.
 double BestEngineScanSeconds(const std::string& dbPath, const std::string& sql, int runs,
                              long long* rows = nullptr);
+
+// Starts the program and opens the database as a user would (the open dialog answered through
+// its test seam). False when either fails; the caller shuts the program down in any case.
+bool StartWithDatabase(const std::string& dbPath);
+
+// Types the query into the query box and runs it with Return, as a user would; answers the
+// seconds until the program is idle again.
+double RunQueryAsUser(const std::string& sql);
