@@ -21,8 +21,10 @@ started=$SECONDS
 suite() {
     local name=$1 function=$2 begin=$SECONDS
     say "$name"
-    "$function" 2>&1 | tee "$LOGS/${name//\//_}.log"
-    local status=${PIPESTATUS[0]}
+    # Not a pipeline: Wine's services, started by the first Wine program of a suite, and the
+    # wineserver keep that program's output open after it ends, so a pipeline would never end.
+    "$function" > >(tee "$LOGS/${name//\//_}.log") 2>&1
+    local status=$?
     if [ "$status" = 0 ]; then
         passed+=("$name")
         echo "--- $name: passed ($((SECONDS - begin)) s)"
