@@ -111,14 +111,8 @@ int main(int argc, char** argv) {
     std::printf("dump_bench (%s): %s, query \"%s\", best of %d runs each\n",
                 UnderWindows ? "Windows build" : "native build", database.c_str(), Query, Runs);
 
-    long long rows = 0;
-    const double scan = BestEngineScanSeconds(database, Query, Runs, &rows);
-    if (scan < 0) {
-        std::fprintf(stderr, "the engine cannot scan %s\n", database.c_str());
-        return 1;
-    }
-    std::printf("  engine scan              %8.3f s  (%lld rows, every column's text)\n", scan,
-                rows);
+    const double scan = ReportEngineScan(database, Query, Runs);
+    if (scan < 0) return 1;
 
     double fill = 0;
     if (!PrepareProgram(database, fill)) {

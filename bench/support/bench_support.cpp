@@ -1,6 +1,8 @@
 // The engine scan through the database access layer, the only code that talks to the engine.
 #include "bench_support.h"
 
+#include <cstdio>
+
 #include "app/app_state.h"
 #include "app/ids.h"
 #include "app/program.h"
@@ -29,6 +31,18 @@ double BestEngineScanSeconds(const std::string& dbPath, const std::string& sql, 
         if (best < 0 || seconds < best) best = seconds;
     }
     return best;
+}
+
+double ReportEngineScan(const std::string& dbPath, const std::string& sql, int runs) {
+    long long rows = 0;
+    const double scan = BestEngineScanSeconds(dbPath, sql, runs, &rows);
+    if (scan < 0) {
+        std::fprintf(stderr, "the engine cannot scan %s\n", dbPath.c_str());
+        return -1;
+    }
+    std::printf("  engine scan              %8.3f s  (%lld rows, every column's text)\n", scan,
+                rows);
+    return scan;
 }
 
 bool StartWithDatabase(const std::string& dbPath) {

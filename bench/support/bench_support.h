@@ -31,6 +31,10 @@ double EngineScanSeconds(const std::string& dbPath, const std::string& sql,
 double BestEngineScanSeconds(const std::string& dbPath, const std::string& sql, int runs,
                              long long* rows = nullptr);
 
+// BestEngineScanSeconds, printed as the first figure of a benchmark's report; -1 (after
+// saying why on stderr) when the database cannot be scanned.
+double ReportEngineScan(const std::string& dbPath, const std::string& sql, int runs);
+
 // Starts the program and opens the database as a user would (the open dialog answered through
 // its test seam). False when either fails; the caller shuts the program down in any case.
 bool StartWithDatabase(const std::string& dbPath);
