@@ -19,19 +19,7 @@ wait_main_window
 open_database "$database"
 run_query "SELECT record, name || '''s' AS whose, city FROM customers ORDER BY record"
 
-# A click while the query still fills the grid is dropped: press the button until the window
-# opens.
-EXPORT=
-for attempt in $(seq 20); do
-    focus "$MAIN"
-    main_click 810 515  # "Export SQLite data dump to disk"
-    for i in $(seq 25); do
-        EXPORT=$(xdotool search --onlyvisible --name '^Export list$' 2>/dev/null | head -n 1) || true
-        [ -n "$EXPORT" ] && break 2
-        sleep 0.2
-    done
-done
-[ -n "$EXPORT" ] || fail "the export window did not open"
+EXPORT=$(open_window_with '^Export list$' main_click 810 515)  # "Export SQLite data dump to disk"
 log "export window $EXPORT open"
 
 focus "$EXPORT"

@@ -19,19 +19,7 @@ wait_main_window
 open_database "$database"
 run_query "SELECT record, name, city FROM customers ORDER BY record"
 
-# The query pumps events while it fills the grid, which drops keys: press Ctrl+F until the find
-# window shows.
-find_window=
-for attempt in $(seq 20); do
-    focus "$MAIN"
-    key ctrl+f
-    for i in $(seq 25); do
-        find_window=$(xdotool search --onlyvisible --name '^Find data$' 2>/dev/null | head -n 1) || true
-        [ -n "$find_window" ] && break 2
-        sleep 0.2
-    done
-done
-[ -n "$find_window" ] || fail "Ctrl+F showed no find window"
+find_window=$(open_window_with '^Find data$' key ctrl+f)
 log "find window $find_window is open"
 screenshot before-search
 before=$(highlighted_pixels "$E2E_WORK/before-search.png")

@@ -75,6 +75,27 @@ wait_window() {
     fail "no visible window named '$pattern' after $seconds s"
 }
 
+# Prints the id of the visible window titled by the regular expression, doing the action (a
+# command and its words, sent to MainWindow) until that window shows: while the program still
+# pumps a long action, such as a query filling the grid, it drops keys and clicks.
+open_window_with() {
+    local pattern=$1 attempt i id
+    shift
+    for attempt in $(seq 20); do
+        focus "$MAIN"
+        "$@"
+        for i in $(seq 25); do
+            id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1) || true
+            if [ -n "$id" ]; then
+                echo "$id"
+                return 0
+            fi
+            sleep 0.2
+        done
+    done
+    fail "no visible window named '$pattern' after 20 tries of: $*"
+}
+
 # Waits until no visible window matches any more.
 wait_window_gone() {
     local pattern=$1 seconds=${2:-60} i
