@@ -41,6 +41,15 @@ finish() {
     local name
     for name in "${passed[@]}"; do echo "  passed  $name"; done
     for name in "${failed[@]}"; do echo "  FAILED  $name"; done
+    # A CI report may keep only the end of the output: the end of each failed suite's log
+    # comes again here, so that the reason for a failure is always in view.
+    local log
+    for name in "${failed[@]}"; do
+        log=$LOGS/${name//\//_}.log
+        [ -f "$log" ] || continue
+        echo "--- last lines of $log"
+        tail -n 25 "$log"
+    done
     echo "${#passed[@]} passed, ${#failed[@]} failed"
     [ ${#failed[@]} = 0 ]
 }

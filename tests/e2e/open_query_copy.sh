@@ -17,8 +17,8 @@ wait_main_window
 open_database "$database"
 run_query "$query"
 
-# The query fills the grid while it pumps events, which drops keys: mark and copy until the
-# clipboard changes.
+# run_query waited for the program to be idle; should a key still go astray, mark and copy
+# again until the clipboard changes.
 printf '%s' "$expected" >"$E2E_WORK/clipboard.expected"
 printf 'e2e placeholder' | xclip -i -selection clipboard
 copied=

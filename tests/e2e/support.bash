@@ -57,6 +57,29 @@ expect_exit_code() {
     log "Quillet.exe ended with exit code $status"
 }
 
+# Waits until Quillet.exe waits for input: while an action runs, its pump keeps the windows
+# painted but drops the keys and clicks that come, so a script must not type into a busy
+# program. Idle means no processor time used for half a second; the program's process is the
+# child of the wine launcher that start_quillet ran.
+wait_idle() {
+    local seconds=${1:-120} pid ticks last= still=0 i
+    pid=$(pgrep -P "$QUILLET_PID" | head -n 1) || true
+    [ -n "$pid" ] || pid=$QUILLET_PID
+    for i in $(seq $((seconds * 10))); do
+        ticks=$(awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null) ||
+            fail "Quillet.exe ended while waiting for it to be idle"
+        if [ "$ticks" = "$last" ]; then
+            still=$((still + 1))
+            [ "$still" -lt 5 ] || return 0
+        else
+            still=0
+        fi
+        last=$ticks
+        sleep 0.1
+    done
+    fail "Quillet.exe is still busy after $seconds s"
+}
+
 # Prints the id of the visible window whose title matches the regular expression, waiting for
 # it up to the given number of seconds.
 wait_window() {
@@ -149,6 +172,7 @@ wait_main_window() {
     if [ "$title" != "$before" ] && [ "$title" != "$(expected_title)" ]; then
         fail "title is '$title', expected '$before'"
     fi
+    wait_idle
     log "main window $MAIN: $title"
 }
 
@@ -187,11 +211,12 @@ open_database() {
     focus "$MAIN"
     key ctrl+o
     dialog=$(wait_window '^Database to open$' 120)
+    wait_idle
     focus "$dialog"
-    sleep 0.5
     type_text "Z:${unix_path//\//\\}"
     key Return
     wait_window_gone '^Database to open$' 60
+    wait_idle
     log "opened $unix_path through the open dialog"
 }
 
@@ -202,6 +227,7 @@ run_query() {
     key Home shift+End BackSpace
     type_text "$1"
     key Return
+    wait_idle
     log "ran: $1"
 }
 
