@@ -31,23 +31,15 @@ constexpr char CsvFile[] = "dump_bench.csv.txt";
 constexpr char CsvFigureFile[] = "dump_bench.sqlite3.txt";
 constexpr int Runs = 3;
 
-#ifdef _WIN32
-constexpr bool UnderWindows = true;
-#else
-constexpr bool UnderWindows = false;
-#endif
-
 long long FileBytes(const std::string& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     return error ? -1 : static_cast<long long>(size);
 }
 
-// The program with the rows in its grid and the export window ready: all columns ticked,
-// "Double quote" and "Comma" chosen. False when something on the way failed.
-bool PrepareProgram(const std::string& database, double& fillSeconds) {
-    if (!StartWithDatabase(database)) return false;
-    fillSeconds = RunQueryAsUser(Query);
+// Opens the export window over the filled grid and makes it ready, as a user would: all
+// columns ticked, "Double quote" and "Comma" chosen. False when something on the way failed.
+bool PrepareExport() {
     gui::driver::Click(ExportButton);
     RunUntilIdle();
     if (!gui::WindowExists(ExportWindow)) return false;
@@ -108,21 +100,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string database = argv[1];
-    std::printf("dump_bench (%s): %s, query \"%s\", best of %d runs each\n",
-                UnderWindows ? "Windows build" : "native build", database.c_str(), Query, Runs);
-
-    const double scan = ReportEngineScan(database, Query, Runs);
+    const double scan = StartWithFilledGrid("dump_bench", database, Query, Runs);
     if (scan < 0) return 1;
-
-    double fill = 0;
-    if (!PrepareProgram(database, fill)) {
+    if (!PrepareExport()) {
         std::fprintf(stderr, "the program could not be brought to the export (status: %s)\n",
                      gui::StatusText(MainWindow, 0).c_str());
         ShutDown();
         return 1;
     }
-    std::printf("  grid fill (RunQuery)     %8.3f s  (%d rows x %d columns; not compared)\n", fill,
-                AppState.ResultRowCount, AppState.ResultColumnCount);
     const double dump = BestDumpSeconds();
     const std::string status = gui::StatusText(MainWindow, 0);
     ShutDown();

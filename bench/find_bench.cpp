@@ -21,12 +21,6 @@ namespace {
 constexpr char Query[] = "SELECT * FROM big";
 constexpr int Runs = 3;
 
-#ifdef _WIN32
-constexpr bool UnderWindows = true;
-#else
-constexpr bool UnderWindows = false;
-#endif
-
 struct Term {
     const char* text;
     const char* about;
@@ -40,10 +34,8 @@ constexpr Term Terms[] = {
     {"note", "most rows"},
 };
 
-// The program with the rows of Query in its grid and the find window open.
-bool PrepareProgram(const std::string& database, double& fillSeconds) {
-    if (!StartWithDatabase(database)) return false;
-    fillSeconds = RunQueryAsUser(Query);
+// Opens the find window over the filled grid, as a user would.
+bool BringUpFindWindow() {
     gui::driver::PressKey('F', gui::ModControl);
     RunUntilIdle();
     return gui::WindowExists(FindWindow) && AppState.ResultRowCount > 0;
@@ -95,26 +87,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: find_bench DATABASE\n");
         return 2;
     }
-    const std::string database = argv[1];
-    std::printf("find_bench (%s): %s, query \"%s\", best of %d runs each\n",
-                UnderWindows ? "Windows build" : "native build", database.c_str(), Query, Runs);
-
-    const double scan = ReportEngineScan(database, Query, Runs);
+    const double scan = StartWithFilledGrid("find_bench", argv[1], Query, Runs);
     if (scan < 0) return 1;
-
-    double fill = 0;
-    if (!PrepareProgram(database, fill)) {
-        std::fprintf(stderr, "the program could not be brought to the find window (status: %s)\n",
+    if (!BringUpFindWindow()) {
+        std::fprintf(stderr, "the find window did not open (status: %s)\n",
                      gui::StatusText(MainWindow, 0).c_str());
         ShutDown();
         return 1;
     }
-    const long long cells =
-        static_cast<long long>(AppState.ResultRowCount) * AppState.ResultColumnCount;
-    std::printf(
-        "  grid fill (RunQuery)     %8.3f s  (%d rows x %d columns = %lld cells; not "
-        "compared)\n",
-        fill, AppState.ResultRowCount, AppState.ResultColumnCount, cells);
 
     double worst = 0;
     for (const Term& term : Terms) {

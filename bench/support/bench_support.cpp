@@ -1,4 +1,5 @@
-// The engine scan through the database access layer, the only code that talks to the engine.
+// The engine scan through the database access layer (the only code that talks to the engine)
+// and the program brought to a filled grid through its driver, as a user would.
 #include "bench_support.h"
 
 #include <cstdio>
@@ -22,6 +23,9 @@ double EngineScanSeconds(const std::string& dbPath, const std::string& sql, long
     return seconds;
 }
 
+namespace {
+
+// The fastest of `runs` engine scans (at least one), for a steadier figure.
 double BestEngineScanSeconds(const std::string& dbPath, const std::string& sql, int runs,
                              long long* rows) {
     double best = -1;
@@ -33,6 +37,8 @@ double BestEngineScanSeconds(const std::string& dbPath, const std::string& sql, 
     return best;
 }
 
+// BestEngineScanSeconds, printed as the first figure of a benchmark's report; -1 (after
+// saying why on stderr) when the database cannot be scanned.
 double ReportEngineScan(const std::string& dbPath, const std::string& sql, int runs) {
     long long rows = 0;
     const double scan = BestEngineScanSeconds(dbPath, sql, runs, &rows);
@@ -45,6 +51,18 @@ double ReportEngineScan(const std::string& dbPath, const std::string& sql, int r
     return scan;
 }
 
+// Types the query into the query box and runs it with Return, as a user would; answers the
+// seconds until the program is idle again.
+double RunQueryAsUser(const std::string& sql) {
+    Stopwatch stopwatch;
+    gui::driver::TypeText(QueryCombo, sql);
+    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
+    RunUntilIdle();
+    return stopwatch.Seconds();
+}
+
+}  // namespace
+
 bool StartWithDatabase(const std::string& dbPath) {
     if (!StartUp()) return false;
     gui::driver::AnswerNextOpenDialog(dbPath);
@@ -53,10 +71,20 @@ bool StartWithDatabase(const std::string& dbPath) {
     return AppState.Db != nullptr;
 }
 
-double RunQueryAsUser(const std::string& sql) {
-    Stopwatch stopwatch;
-    gui::driver::TypeText(QueryCombo, sql);
-    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
-    RunUntilIdle();
-    return stopwatch.Seconds();
+double StartWithFilledGrid(const char* benchmark, const std::string& dbPath, const char* sql,
+                           int runs) {
+    std::printf("%s (%s): %s, query \"%s\", best of %d runs each\n", benchmark,
+                UnderWindows ? "Windows build" : "native build", dbPath.c_str(), sql, runs);
+    const double scan = ReportEngineScan(dbPath, sql, runs);
+    if (scan < 0) return -1;
+    if (!StartWithDatabase(dbPath)) {
+        std::fprintf(stderr, "the program could not open %s (status: %s)\n", dbPath.c_str(),
+                     gui::StatusText(MainWindow, 0).c_str());
+        ShutDown();
+        return -1;
+    }
+    const double fill = RunQueryAsUser(sql);
+    std::printf("  grid fill (RunQuery)     %8.3f s  (%d rows x %d columns; not compared)\n", fill,
+                AppState.ResultRowCount, AppState.ResultColumnCount);
+    return scan;
 }

@@ -27,18 +27,21 @@ class Stopwatch {
 double EngineScanSeconds(const std::string& dbPath, const std::string& sql,
                          long long* rows = nullptr);
 
-// The fastest of `runs` engine scans (at least one), for a steadier figure.
-double BestEngineScanSeconds(const std::string& dbPath, const std::string& sql, int runs,
-                             long long* rows = nullptr);
-
-// BestEngineScanSeconds, printed as the first figure of a benchmark's report; -1 (after
-// saying why on stderr) when the database cannot be scanned.
-double ReportEngineScan(const std::string& dbPath, const std::string& sql, int runs);
+// Whether this is the Windows build, which the benchmarks run under wine64.
+#ifdef _WIN32
+constexpr bool UnderWindows = true;
+#else
+constexpr bool UnderWindows = false;
+#endif
 
 // Starts the program and opens the database as a user would (the open dialog answered through
 // its test seam). False when either fails; the caller shuts the program down in any case.
 bool StartWithDatabase(const std::string& dbPath);
 
-// Types the query into the query box and runs it with Return, as a user would; answers the
-// seconds until the program is idle again.
-double RunQueryAsUser(const std::string& sql);
+// The common start of a benchmark over a filled grid, reported line by line: the heading
+// (program name, database, query, runs), the engine scan of the query, then the program
+// started with the database and the query run as a user would, with the seconds of the fill.
+// Answers the engine scan's seconds, or -1 after saying why on stderr; the program is shut
+// down only when it answers -1.
+double StartWithFilledGrid(const char* benchmark, const std::string& dbPath, const char* sql,
+                           int runs);
