@@ -17,10 +17,7 @@ HWND ExportGadget(int gadget) {
 }
 
 gui::Rect ExportClientRectOf(HWND hwnd) {
-    RECT box{};
-    GetWindowRect(hwnd, &box);
-    MapWindowPoints(nullptr, ExportHwnd(), reinterpret_cast<POINT*>(&box), 2);
-    return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+    return ClientRectOf(hwnd, ExportHwnd());
 }
 
 class ExportWindowWin32Test : public ExportScenario {
@@ -36,21 +33,9 @@ class ExportWindowWin32Test : public ExportScenario {
 
 TEST_F(ExportWindowWin32Test, IsAFixedCentredWindowWithCaptionMenuAndMinimiseBox) {
     HWND window = ExportHwnd();
-    RECT client{};
-    GetClientRect(window, &client);
-    EXPECT_EQ(client.right, 220);
-    EXPECT_EQ(client.bottom, 560);
-    const LONG_PTR style = Style(window);
-    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
-    EXPECT_TRUE(style & WS_SYSMENU);
-    EXPECT_TRUE(style & WS_MINIMIZEBOX);
-    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
-    EXPECT_FALSE(style & WS_THICKFRAME);
+    ExpectFixedSizeWindow(window, 220, 560);
     EXPECT_EQ(GetWindow(window, GW_OWNER), nullptr);
-    RECT outer{};
-    GetWindowRect(window, &outer);
-    EXPECT_NEAR(outer.left, (GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2, 1);
-    EXPECT_NEAR(outer.top, (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2, 1);
+    ExpectCentredOnScreen(window);
     char title[64] = {};
     GetWindowTextA(window, title, sizeof title);
     EXPECT_STREQ(title, "Export list");

@@ -14,16 +14,7 @@ class MainWindowLayoutTest : public ProgramTest {};
 TEST_F(MainWindowLayoutTest, FixedSizeWindowWithCaptionSystemMenuAndMinimiseBox) {
     Start();
     HWND main = MainHwnd();
-    RECT client{};
-    GetClientRect(main, &client);
-    EXPECT_EQ(client.right - client.left, 905);
-    EXPECT_EQ(client.bottom - client.top, 602);
-    const LONG_PTR style = Style(main);
-    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
-    EXPECT_TRUE(style & WS_SYSMENU);
-    EXPECT_TRUE(style & WS_MINIMIZEBOX);
-    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
-    EXPECT_FALSE(style & WS_THICKFRAME);
+    ExpectFixedSizeWindow(main, 905, 602);
     EXPECT_EQ(GetMenu(main), nullptr);
     // The system adds the window edge to every captioned window; nothing else is asked for.
     EXPECT_EQ(ExStyle(main) & ~static_cast<LONG_PTR>(WS_EX_WINDOWEDGE), 0);
@@ -33,11 +24,7 @@ TEST_F(MainWindowLayoutTest, FixedSizeWindowWithCaptionSystemMenuAndMinimiseBox)
 
 TEST_F(MainWindowLayoutTest, WindowIsCentredOnTheScreen) {
     Start();
-    RECT outer{};
-    GetWindowRect(MainHwnd(), &outer);
-    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
-    EXPECT_NEAR(outer.left, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, 1);
-    EXPECT_NEAR(outer.top, (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 1);
+    ExpectCentredOnScreen(MainHwnd());
 }
 
 struct ControlCase {

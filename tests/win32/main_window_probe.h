@@ -1,7 +1,9 @@
-// Reading MainWindow through the system itself, beside the gadget library: handles of the
-// gadgets, their styles and rectangles, fonts, the tooltip windows, the tray and the theme.
+// Reading the program's windows through the system itself, beside the gadget library:
+// handles of the gadgets, their styles and rectangles, fonts, the tooltip windows, the tray
+// and the theme.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -40,12 +42,35 @@ inline std::string ClassOf(HWND hwnd) {
     return name;
 }
 
-// The control's rectangle in client pixels of MainWindow.
-inline gui::Rect ClientRectOf(HWND hwnd) {
+// The control's rectangle in client pixels of its window (MainWindow unless named).
+inline gui::Rect ClientRectOf(HWND hwnd, HWND window = MainHwnd()) {
     RECT box{};
     GetWindowRect(hwnd, &box);
-    MapWindowPoints(nullptr, MainHwnd(), reinterpret_cast<POINT*>(&box), 2);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&box), 2);
     return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
+
+// Every window of the program: the client size asked for, a caption with system menu and
+// minimise box, and nothing to change its size with.
+inline void ExpectFixedSizeWindow(HWND window, int clientWidth, int clientHeight) {
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right - client.left, clientWidth);
+    EXPECT_EQ(client.bottom - client.top, clientHeight);
+    const LONG_PTR style = Style(window);
+    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+}
+
+// Every window of the program opens centred on the screen.
+inline void ExpectCentredOnScreen(HWND window) {
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    EXPECT_NEAR(outer.left, (GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2, 1);
+    EXPECT_NEAR(outer.top, (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2, 1);
 }
 
 inline LOGFONTA FontOf(HWND hwnd) {
