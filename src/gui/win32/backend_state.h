@@ -26,11 +26,17 @@ enum class GadgetKind { Frame, Label, Button, Combo, ListBox, Grid, CheckList, S
 // columns to the store's columns (a removed column keeps its cells in the store; a new
 // column has none until rows are added again) and whether the control's item count lags
 // behind the store.
+// While an action pumps, the item count follows the store this long (milliseconds) after the
+// rows were cleared, then after twice as long each time, up to the last interval.
+constexpr DWORD kFirstBusyCountInterval = 250;
+constexpr DWORD kLastBusyCountInterval = 4000;
+
 struct GridData {
     CellStore store;
     std::vector<int> columnSource;  // per shown column: store column or -1
     bool countDirty = false;
     DWORD countSyncedAt = 0;  // GetTickCount of the last item count given to the control
+    DWORD busyCountInterval = kFirstBusyCountInterval;  // wait before the next busy count
 };
 
 // The rows of a check-box list, mirrored so GridCell can answer a stable view.
@@ -154,7 +160,7 @@ void DestroyGadget(int gadget);
 // Brings every grid's control up to date with its store: the item count, pending selection
 // changes, and a repaint of what is visible when cell colours changed. Runs before the loop
 // takes a message. `Busy` is for a look at the queue in the middle of an action, where the
-// item count of a growing grid may lag a little behind; `All` when the program waits or asks.
+// item count of a growing grid may lag behind; `All` when the program waits or asks.
 enum class GridFlush { All, Busy };
 void FlushGridChanges(GridFlush flush = GridFlush::All);
 bool HandleGridNotify(GadgetRecord& record, int gadget, NMHDR* header, LRESULT& result);

@@ -3,14 +3,14 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "gui/win32/gadgets_common.h"
 #include "gui/win32/grid_common.h"
 
 namespace gui::win32 {
 
 namespace {
-
-constexpr DWORD kBusyCountInterval = 250;  // milliseconds
 
 constexpr DWORD kListStyle =
     LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | WS_TABSTOP | WS_GROUP;
@@ -90,14 +90,30 @@ void SyncItemCount(GadgetRecord& record) {
                  LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
 }
 
+namespace {
+
+// A new item count makes the list view lay itself out and repaint its scroll bar, which
+// costs far more than the rows appended meanwhile (Wine draws a themed bar in many small
+// blits, each of which asks the server about the display). So while an action pumps, the
+// count follows the store at growing intervals: the first screenful shows soon after the
+// rows were cleared, and a long fill repaints a handful of times. Waiting, it is exact.
+void FlushItemCount(GadgetRecord& record, GridFlush flush) {
+    GridData& grid = *record.grid;
+    if (flush == GridFlush::All) {
+        SyncItemCount(record);
+        grid.busyCountInterval = kFirstBusyCountInterval;
+        return;
+    }
+    if (!grid.countDirty || GetTickCount() - grid.countSyncedAt < grid.busyCountInterval) return;
+    SyncItemCount(record);
+    grid.busyCountInterval = std::min(2 * grid.busyCountInterval, kLastBusyCountInterval);
+}
+
+}  // namespace
+
 void FlushGridChanges(GridFlush flush) {
     for (auto& [number, record] : State().gadgets) {
-        // A new item count makes the list view lay itself out and repaint (Wine's repaints
-        // every row shown), which costs far more than the rows appended meanwhile: while an
-        // action pumps, the count follows the store only every so often.
-        if (flush == GridFlush::All || !record.grid ||
-            GetTickCount() - record.grid->countSyncedAt >= kBusyCountInterval)
-            SyncItemCount(record);
+        if (record.grid) FlushItemCount(record, flush);
         FlushRowStates(record);
         if (record.coloursChanged) {
             record.coloursChanged = false;
@@ -236,6 +252,7 @@ void GridClearRows(int gadget) {
         for (int column = 0; column < columns; ++column)
             grid.columnSource[static_cast<std::size_t>(column)] = column;
         grid.countDirty = false;
+        grid.countSyncedAt = GetTickCount();
         LVITEMA state{};
         state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
         SendMessageA(record->hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
