@@ -128,15 +128,36 @@ TEST_F(MainWindowLayoutTest, QueryComboDropsDownTo350WithAScrollBar) {
     EXPECT_TRUE(dropped.listStyle & WS_VSCROLL);
 }
 
-// The bars of a list box show only when its content needs them.
-TEST_F(MainWindowLayoutTest, ListBoxesShowBothScrollBarsWhenTheContentOverflows) {
+// The bars of a list box show only when its content needs them; sideways it scrolls as far
+// as its widest entry, and no further once that entry is gone.
+TEST_F(MainWindowLayoutTest, ListBoxesScrollBothWaysWhenTheContentOverflows) {
     Start();
+    const std::string wide = "a_table_name_far_wider_than_the_box_that_lists_it";
     for (int gadget : {TableList, ColumnList}) {
         SCOPED_TRACE(gadget);
-        for (int i = 0; i < 40; ++i) gui::AddItem(gadget, "entry " + std::to_string(i));
         HWND list = GadgetHwnd(gadget);
-        SendMessageA(list, LB_SETHORIZONTALEXTENT, 1000, 0);
+        const auto extent = [list] { return SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0); };
+        RECT client{};
+        GetClientRect(list, &client);
+        for (int i = 0; i < 40; ++i) gui::AddItem(gadget, "entry " + std::to_string(i));
+        EXPECT_LT(extent(), client.right);
+        EXPECT_EQ(Style(list) & (WS_VSCROLL | WS_HSCROLL), WS_VSCROLL);
+
+        gui::AddItem(gadget, wide);
+        EXPECT_GT(extent(), client.right);
         EXPECT_EQ(Style(list) & (WS_VSCROLL | WS_HSCROLL), WS_VSCROLL | WS_HSCROLL);
+        SendMessageA(list, WM_HSCROLL, SB_RIGHT, 0);
+        SCROLLINFO bar{};
+        bar.cbSize = sizeof bar;
+        bar.fMask = SIF_POS;
+        GetScrollInfo(list, SB_HORZ, &bar);
+        EXPECT_GT(bar.nPos, 0);
+
+        gui::RemoveItem(gadget, 40);
+        EXPECT_LT(extent(), client.right);
+        gui::AddItem(gadget, wide);
+        gui::ClearItems(gadget);
+        EXPECT_EQ(extent(), 0);
     }
 }
 

@@ -1,5 +1,7 @@
 // Entries of list boxes and of the drop-down part of combo boxes. A check-box list takes
 // an added item as a new row.
+#include <algorithm>
+
 #include "gui/win32/gadgets_common.h"
 
 namespace gui {
@@ -25,6 +27,37 @@ const ItemMessages* MessagesFor(const GadgetRecord* record) {
     return nullptr;
 }
 
+// A list box scrolls sideways only as far as its horizontal extent, which it never sets
+// itself. The extent follows the widest entry, so that a name wider than the box can be
+// scrolled into view; the margin leaves room for the box's own space around the text.
+constexpr int kEntryMargin = 6;
+
+int EntryWidth(HWND list, const std::string& text) {
+    HDC dc = GetDC(list);
+    if (!dc) return 0;
+    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(list, WM_GETFONT, 0, 0));
+    HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+    if (previous) SelectObject(dc, previous);
+    ReleaseDC(list, dc);
+    return size.cx + kEntryMargin;
+}
+
+void WidenExtentFor(HWND list, const std::string& text) {
+    const LRESULT extent = SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0);
+    const int width = EntryWidth(list, text);
+    if (width > extent) SendMessageA(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(width), 0);
+}
+
+// After an entry went, the widest of those left.
+void RefitExtent(int gadget, HWND list) {
+    int widest = 0;
+    for (int index = 0, count = ItemCount(gadget); index < count; ++index)
+        widest = std::max(widest, EntryWidth(list, ItemText(gadget, index)));
+    SendMessageA(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest), 0);
+}
+
 }  // namespace
 
 void AddItem(int gadget, const std::string& text) {
@@ -34,14 +67,18 @@ void AddItem(int gadget, const std::string& text) {
         CheckListAppendRow(*record, &cell, 1);
         return;
     }
-    if (const ItemMessages* messages = MessagesFor(record))
-        SendMessageA(record->hwnd, messages->add, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    const ItemMessages* messages = MessagesFor(record);
+    if (!messages) return;
+    SendMessageA(record->hwnd, messages->add, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    if (record->kind == GadgetKind::ListBox) WidenExtentFor(record->hwnd, text);
 }
 
 void RemoveItem(int gadget, int index) {
     GadgetRecord* record = FindGadget(gadget);
-    if (const ItemMessages* messages = MessagesFor(record); messages && index >= 0)
-        SendMessageA(record->hwnd, messages->remove, static_cast<WPARAM>(index), 0);
+    const ItemMessages* messages = MessagesFor(record);
+    if (!messages || index < 0) return;
+    SendMessageA(record->hwnd, messages->remove, static_cast<WPARAM>(index), 0);
+    if (record->kind == GadgetKind::ListBox) RefitExtent(gadget, record->hwnd);
 }
 
 void ClearItems(int gadget) {
@@ -50,8 +87,10 @@ void ClearItems(int gadget) {
         GridClearRows(gadget);
         return;
     }
-    if (const ItemMessages* messages = MessagesFor(record))
-        SendMessageA(record->hwnd, messages->clear, 0, 0);
+    const ItemMessages* messages = MessagesFor(record);
+    if (!messages) return;
+    SendMessageA(record->hwnd, messages->clear, 0, 0);
+    if (record->kind == GadgetKind::ListBox) SendMessageA(record->hwnd, LB_SETHORIZONTALEXTENT, 0, 0);
 }
 
 int ItemCount(int gadget) {
