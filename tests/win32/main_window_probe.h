@@ -3,9 +3,9 @@
 // and the theme.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
+#include <gtest/gtest.h>
 #include <shellapi.h>
 #include <uxtheme.h>
 

@@ -22,15 +22,15 @@ namespace gui::win32 {
 
 enum class GadgetKind { Frame, Label, Button, Combo, ListBox, Grid, CheckList, Splitter };
 
-// What the virtual grid keeps beside the control: the cells, the mapping from the shown
-// columns to the store's columns (a removed column keeps its cells in the store; a new
-// column has none until rows are added again) and whether the control's item count lags
-// behind the store.
 // While an action pumps, the item count follows the store this long (milliseconds) after the
 // rows were cleared, then after twice as long each time, up to the last interval.
 constexpr DWORD kFirstBusyCountInterval = 250;
 constexpr DWORD kLastBusyCountInterval = 4000;
 
+// What the virtual grid keeps beside the control: the cells, the mapping from the shown
+// columns to the store's columns (a removed column keeps its cells in the store; a new
+// column has none until rows are added again) and whether the control's item count lags
+// behind the store.
 struct GridData {
     CellStore store;
     std::vector<int> columnSource;  // per shown column: store column or -1

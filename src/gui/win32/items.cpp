@@ -90,7 +90,8 @@ void ClearItems(int gadget) {
     const ItemMessages* messages = MessagesFor(record);
     if (!messages) return;
     SendMessageA(record->hwnd, messages->clear, 0, 0);
-    if (record->kind == GadgetKind::ListBox) SendMessageA(record->hwnd, LB_SETHORIZONTALEXTENT, 0, 0);
+    if (record->kind == GadgetKind::ListBox)
+        SendMessageA(record->hwnd, LB_SETHORIZONTALEXTENT, 0, 0);
 }
 
 int ItemCount(int gadget) {
