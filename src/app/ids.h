@@ -78,5 +78,5 @@ enum FontId : int {
 };
 
 // Colours, 0x00BBGGRR.
-constexpr unsigned NormalColour = 16770015;     // RGB 223, 227, 255
-constexpr unsigned HighlightColour = 726516;    // RGB 244, 21, 11
+constexpr unsigned NormalColour = 16770015;   // RGB 223, 227, 255
+constexpr unsigned HighlightColour = 726516;  // RGB 244, 21, 11

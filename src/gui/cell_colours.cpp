@@ -89,7 +89,9 @@ void CellColours::RemoveColumn(int column) {
         return;
     }
     try {
-        Relayout(stride_ - 1, [column](int c) { return c < column ? c : c == column ? -1 : c - 1; });
+        Relayout(stride_ - 1, [column](int c) {
+            return c < column ? c : c == column ? -1 : c - 1;
+        });
     } catch (const std::bad_alloc&) {
         Clear();
     }

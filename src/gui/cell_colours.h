@@ -11,7 +11,7 @@
 namespace gui {
 
 class CellColours {
-public:
+  public:
     // Every cell loses its colour.
     void Clear();
     // Gives the cell a colour (0x00BBGGRR). Negative rows or columns are ignored; so is the
@@ -27,7 +27,7 @@ public:
     // The column goes with its colours; those of the columns right of it move one left.
     void RemoveColumn(int column);
 
-private:
+  private:
     static constexpr int kRowsPerBlock = 1024;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;  // CLR_NONE: never a cell colour
     // Lays the blocks out anew with `stride` cells per row; old column c goes to

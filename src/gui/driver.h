@@ -10,19 +10,19 @@
 namespace gui::driver {
 
 // Input
-void Click(int gadget);                            // a push button, as a mouse click
-void SelectItem(int gadget, int index);            // user picks a list-box entry (click)
-void DoubleClickItem(int gadget, int index);       // user double-clicks a list-box entry
-void ChooseEntry(int gadget, int index);           // user picks an entry of a combo's list
-void TypeText(int gadget, const std::string& text);  // replaces the edit text of a combo
-void PressKey(int key, int modifiers);             // to the active window's focused gadget
+void Click(int gadget);                                 // a push button, as a mouse click
+void SelectItem(int gadget, int index);                 // user picks a list-box entry (click)
+void DoubleClickItem(int gadget, int index);            // user double-clicks a list-box entry
+void ChooseEntry(int gadget, int index);                // user picks an entry of a combo's list
+void TypeText(int gadget, const std::string& text);     // replaces the edit text of a combo
+void PressKey(int key, int modifiers);                  // to the active window's focused gadget
 void ClickGridRow(int gadget, int row, int modifiers);  // mouse click on a grid row
-void ToggleCheck(int gadget, int row);             // user clicks a row's check box
-void CloseBox(int window);                         // the close box of a window
-void Activate(int window);                         // user brings the window to the front
-void Minimise(int window);                         // the minimise box
-void TrayMouse(int icon, int subKind);             // a mouse action on the tray icon
-void DragSplitter(int gadget, int toPosition);     // drags the bar so the upper part is that high
+void ToggleCheck(int gadget, int row);                  // user clicks a row's check box
+void CloseBox(int window);                              // the close box of a window
+void Activate(int window);                              // user brings the window to the front
+void Minimise(int window);                              // the minimise box
+void TrayMouse(int icon, int subKind);                  // a mouse action on the tray icon
+void DragSplitter(int gadget, int toPosition);  // drags the bar so the upper part is that high
 
 // Modal dialogs: the next dialog of that kind answers with this path ("" = cancelled)
 // instead of showing itself; the request it was given is kept for inspection.

@@ -9,14 +9,14 @@
 namespace gui {
 
 class EventQueue {
-public:
+  public:
     void Push(const Event& event);
     bool Pop(Event& event);  // oldest first; false when empty
     bool Empty() const { return events_.empty(); }
     void DiscardWindow(int window);
     void Clear() { events_.clear(); }
 
-private:
+  private:
     std::deque<Event> events_;
 };
 

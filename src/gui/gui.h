@@ -23,11 +23,11 @@ namespace gui {
 // Events
 
 enum EventKind : int {
-    NoEvent = 0,         // a window message of no interest to the program
-    CloseEvent = 16,     // close box, Alt+F4 or Close of the system menu (window not closed)
-    GadgetEvent = 13100, // a gadget was operated; number = gadget
-    CommandEvent = 13101,// a shortcut of the active window fired; number = command
-    TrayEvent = 13102,   // the mouse acted on the tray icon; number = tray icon
+    NoEvent = 0,           // a window message of no interest to the program
+    CloseEvent = 16,       // close box, Alt+F4 or Close of the system menu (window not closed)
+    GadgetEvent = 13100,   // a gadget was operated; number = gadget
+    CommandEvent = 13101,  // a shortcut of the active window fired; number = command
+    TrayEvent = 13102,     // the mouse acted on the tray icon; number = tray icon
 };
 
 enum SubKind : int {

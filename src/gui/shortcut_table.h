@@ -6,7 +6,7 @@
 namespace gui {
 
 class ShortcutTable {
-public:
+  public:
     // Replaces the command when the window already has that key and modifiers.
     void Add(int window, int key, int modifiers, int command);
     // The command for the key on that window with exactly these modifiers, or 0.
@@ -14,7 +14,7 @@ public:
     void RemoveWindow(int window);
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     struct Entry {
         int window, key, modifiers, command;
     };

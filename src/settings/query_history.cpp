@@ -17,7 +17,9 @@ const std::string kDirGroup = "Last Dir";
 const std::string kDirKey = "Last Database Dir";
 const std::string kQueriesGroup = "Queries";
 
-std::string QueryKey(std::size_t position) { return "Query " + std::to_string(position); }
+std::string QueryKey(std::size_t position) {
+    return "Query " + std::to_string(position);
+}
 
 void AppendToHistory(const std::string& text) {
     AppState.QueryHistory.push_back(text);

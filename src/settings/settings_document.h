@@ -9,7 +9,7 @@
 #include <vector>
 
 class SettingsDocument {
-public:
+  public:
     // An empty document: no lines, 8-bit text, the head area current.
     SettingsDocument() = default;
     // Parses the whole content of a file. A content that begins with the UTF-8 byte-order
@@ -34,7 +34,7 @@ public:
     // one line per group, comment and entry, each ended by CR LF.
     std::string Serialise() const;
 
-private:
+  private:
     enum class LineKind { Group, Comment, Entry };
     struct Line {
         LineKind kind;

@@ -30,7 +30,7 @@ const unsigned char* AnsiLowerTable();
 
 // An open file. Move-only; closes itself.
 class File {
-public:
+  public:
     File() = default;
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;
@@ -65,7 +65,7 @@ public:
     // Existing file only; writing; others may read; emptied.
     static File TruncateExisting(const std::string& path);
 
-private:
+  private:
     std::intptr_t handle_ = -1;
 };
 

@@ -2,6 +2,8 @@
 // ANSI rule, anywhere inside the cell lower-cased the same way) and the three ways of
 // looking: the first match, the next row with matches, and all matches at once. The search
 // never selects rows, never changes a cell's text and reports nothing.
+#include "tools/find.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,14 +11,13 @@
 #include "app/ids.h"
 #include "gui/gui.h"
 #include "sys/sys.h"
-#include "tools/find.h"
 
 namespace {
 
 // Matches cells against a lowered term without lowering a copy of each cell: every cell
 // byte goes through the lower-casing table as it is compared. Grids hold millions of cells.
 class TermMatcher {
-public:
+  public:
     explicit TermMatcher(std::string_view loweredTerm)
         : term_(reinterpret_cast<const unsigned char*>(loweredTerm.data())),
           size_(loweredTerm.size()),
@@ -36,7 +37,7 @@ public:
         return false;
     }
 
-private:
+  private:
     const unsigned char* term_;
     std::size_t size_;
     const unsigned char* lower_;

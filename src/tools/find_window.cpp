@@ -34,7 +34,8 @@ constexpr ButtonLayout FindButtons[] = {
 // had. The buttons keep the system's default GUI font.
 gui::WindowHandle BuildFindWindow() {
     CloseAppWindow(FindWindow);
-    const gui::WindowHandle handle = gui::OpenWindow(FindWindow, ClientWidth, ClientHeight, FindTitle);
+    const gui::WindowHandle handle =
+        gui::OpenWindow(FindWindow, ClientWidth, ClientHeight, FindTitle);
     if (handle == 0) return 0;
     gui::CreateFrame(FindWindow, FindFrame, 5, 5, 395, 85);
     gui::CreateCombo(FindWindow, FindCombo, 10, 15, 385, 25, FindComboDroppedHeight,
@@ -50,7 +51,8 @@ gui::WindowHandle BuildFindWindow() {
 
 void OpenFindWindow() {
     if (AppState.Db == nullptr) {
-        ShowStatus(StatusError, "There is no database open, we cannot find something inside nothing!");
+        ShowStatus(StatusError,
+                   "There is no database open, we cannot find something inside nothing!");
         return;
     }
     if (gui::GridRowCount(ResultList) == 0) {

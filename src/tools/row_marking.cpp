@@ -44,18 +44,19 @@ void CopyMarkedRows() {
     }
     // Also an empty text: with nothing marked the clipboard is emptied.
     switch (gui::SetClipboardText(text)) {
-    case gui::ClipboardResult::Placed:
-        // Appended piece by piece: g++ 12 warns falsely on "[" + std::to_string(...).
-        ShowStatus(StatusInfo, std::string("[").append(std::to_string(count)) +
-                                   "] lines copied to the clipboard");
-        break;
-    case gui::ClipboardResult::CannotOpen:
-        ShowStatus(StatusError,
-                   "Cannot put the marked lines on the clipboard, another program holds it open");
-        break;
-    case gui::ClipboardResult::NoMemory:
-        ShowStatus(StatusError,
-                   "Cannot put the marked lines on the clipboard, there is not enough memory");
-        break;
+        case gui::ClipboardResult::Placed:
+            // Appended piece by piece: g++ 12 warns falsely on "[" + std::to_string(...).
+            ShowStatus(StatusInfo, std::string("[").append(std::to_string(count)) +
+                                       "] lines copied to the clipboard");
+            break;
+        case gui::ClipboardResult::CannotOpen:
+            ShowStatus(
+                StatusError,
+                "Cannot put the marked lines on the clipboard, another program holds it open");
+            break;
+        case gui::ClipboardResult::NoMemory:
+            ShowStatus(StatusError,
+                       "Cannot put the marked lines on the clipboard, there is not enough memory");
+            break;
     }
 }

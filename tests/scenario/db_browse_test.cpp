@@ -53,7 +53,8 @@ TEST_F(DbBrowse, CancellingTheDialogChangesNothing) {
     AppState.LastDatabaseDir = "somewhere\\else\\";
     const DbHandle before = AppState.Db;
     Open("");
-    EXPECT_EQ(Message(), "Information: The opening of the selected database was cancelled by the user");
+    EXPECT_EQ(Message(),
+              "Information: The opening of the selected database was cancelled by the user");
     EXPECT_EQ(AppState.LastDatabaseDir, "somewhere\\else\\");
     EXPECT_EQ(AppState.Db, before);
     EXPECT_EQ(Items(TableList), (Strings{"A", "b"}));
@@ -138,7 +139,9 @@ struct NamedTable {
     std::string shownName;  // as the program shows it (8-bit)
 };
 
-void PrintTo(const NamedTable& table, std::ostream* out) { *out << table.caseName; }
+void PrintTo(const NamedTable& table, std::ostream* out) {
+    *out << table.caseName;
+}
 
 class DbAwkwardTableNames : public DbScenario, public testing::WithParamInterface<NamedTable> {};
 
@@ -146,8 +149,10 @@ TEST_P(DbAwkwardTableNames, AreListedAndCountedLikeAnyOther) {
     const NamedTable& table = GetParam();
     std::string quoted;
     for (char c : table.sqlName) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    Open(MakeDb("names.db", "CREATE TABLE \"" + quoted + "\"(record, \"col " + quoted + "\" TEXT);"
-                            "INSERT INTO \"" + quoted + "\" VALUES (1, 'a'), (2, 'b');"));
+    Open(MakeDb("names.db", "CREATE TABLE \"" + quoted + "\"(record, \"col " + quoted +
+                                "\" TEXT);"
+                                "INSERT INTO \"" +
+                                quoted + "\" VALUES (1, 'a'), (2, 'b');"));
     EXPECT_EQ(Items(TableList), Strings{table.shownName});
     EXPECT_EQ(Items(ColumnList), (Strings{"record", "col " + table.shownName}));
     EXPECT_EQ(Count(), "2 Item(s)");
@@ -159,12 +164,14 @@ TEST_P(DbAwkwardTableNames, AreListedAndCountedLikeAnyOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, DbAwkwardTableNames,
-    testing::Values(NamedTable{"Blank", "order items", "order items"},
-                    NamedTable{"DoubleQuotes", "say \"hi\"", "say \"hi\""},
-                    NamedTable{"Brackets", "[weird] (name)", "[weird] (name)"},
-                    NamedTable{"Apostrophe", "it's", "it's"},
-                    NamedTable{"NonAscii", "caf\xC3\xA9", "caf\xE9"}),
-    [](const testing::TestParamInfo<NamedTable>& info) { return std::string(info.param.caseName); });
+                         testing::Values(NamedTable{"Blank", "order items", "order items"},
+                                         NamedTable{"DoubleQuotes", "say \"hi\"", "say \"hi\""},
+                                         NamedTable{"Brackets", "[weird] (name)", "[weird] (name)"},
+                                         NamedTable{"Apostrophe", "it's", "it's"},
+                                         NamedTable{"NonAscii", "caf\xC3\xA9", "caf\xE9"}),
+                         [](const testing::TestParamInfo<NamedTable>& info) {
+                             return std::string(info.param.caseName);
+                         });
 
 TEST(DbDirectoryPart, EndsAtTheLastSeparator) {
     EXPECT_EQ(DirectoryPart("C:\\data\\shop.db"), "C:\\data\\");

@@ -13,7 +13,7 @@ const char* const PeopleSql =
     "INSERT INTO people VALUES (1, 'Ann', 'Oslo'), (2, NULL, 'Rome'), (3, 'caf\xC3\xA9', '');";
 
 class DbQuery : public DbScenario {
-protected:
+  protected:
     void SetUp() override {
         DbScenario::SetUp();
         path_ = MakeDb("people.db", PeopleSql);
@@ -27,7 +27,8 @@ TEST_F(DbQuery, ASelectFillsTheGridWithNamedColumnsAndReportsTheCounts) {
         Run("SELECT * FROM people");
         EXPECT_EQ(Headers(), (Strings{"id", "name", "city"}));
         EXPECT_EQ(Cells(), (Grid{{"1", "Ann", "Oslo"}, {"2", "", "Rome"}, {"3", "caf\xE9", ""}}));
-        EXPECT_EQ(Message(), "Information: The query matched 3 lines of data and 3 columns in each line");
+        EXPECT_EQ(Message(),
+                  "Information: The query matched 3 lines of data and 3 columns in each line");
         EXPECT_EQ(Count(), "3 Record(s) Item(s)");
         EXPECT_EQ(AppState.ResultRowCount, 3);
         EXPECT_EQ(AppState.ResultColumnCount, 3);
@@ -40,7 +41,8 @@ TEST_F(DbQuery, AResultWithoutRowsStillNamesItsColumns) {
     Run("SELECT id, name, city FROM people WHERE id > 99");
     EXPECT_EQ(Headers(), (Strings{"id", "name", "city"}));
     EXPECT_EQ(gui::GridRowCount(ResultList), 0);
-    EXPECT_EQ(Message(), "Information: The query matched 0 lines of data and 3 columns in each line");
+    EXPECT_EQ(Message(),
+              "Information: The query matched 0 lines of data and 3 columns in each line");
     EXPECT_EQ(Count(), "0 Record(s) Item(s)");
 }
 
@@ -98,9 +100,10 @@ TEST_F(DbQuery, ColumnsAreFittedToTheirCellsNotTheirHeaders) {
 }
 
 TEST_F(DbQuery, LargeTextsAndBlobsWithZeroBytesAreShownAsTheEngineGivesThem) {
-    MakeDatabase(path_,
-                 "CREATE TABLE big(t, b);"
-                 "INSERT INTO big VALUES (replace(hex(zeroblob(5000000)), '00', 'ab'), x'41004243');");
+    MakeDatabase(
+        path_,
+        "CREATE TABLE big(t, b);"
+        "INSERT INTO big VALUES (replace(hex(zeroblob(5000000)), '00', 'ab'), x'41004243');");
     Run("SELECT t, b FROM big");
     ASSERT_EQ(gui::GridRowCount(ResultList), 1);
     const std::string_view text = gui::GridCell(ResultList, 0, 0);
@@ -120,7 +123,8 @@ TEST_F(DbQueryWithoutDatabase, IsReportedAndStillCountsAsARun) {
 }
 
 // Statements that return no result columns are never stepped, so they cannot change a file.
-class DbStatementsWithoutResult : public DbQuery, public testing::WithParamInterface<const char*> {};
+class DbStatementsWithoutResult : public DbQuery,
+                                  public testing::WithParamInterface<const char*> {};
 
 TEST_P(DbStatementsWithoutResult, LeaveTheFileByteForByteUnchanged) {
     Run("SELECT * FROM people");
@@ -137,11 +141,12 @@ TEST_P(DbStatementsWithoutResult, LeaveTheFileByteForByteUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, DbStatementsWithoutResult,
-    testing::Values("UPDATE people SET name = 'changed'", "DELETE FROM people",
-                    "DROP TABLE people", "CREATE TABLE more(x)",
-                    "INSERT INTO people VALUES (4, 'Dan', 'Kyiv')"),
-    [](const testing::TestParamInfo<const char*>& info) {
-        return std::string(info.param, std::find(info.param, info.param + 20, ' '));
-    });
+                         testing::Values("UPDATE people SET name = 'changed'", "DELETE FROM people",
+                                         "DROP TABLE people", "CREATE TABLE more(x)",
+                                         "INSERT INTO people VALUES (4, 'Dan', 'Kyiv')"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param,
+                                                std::find(info.param, info.param + 20, ' '));
+                         });
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "../support/program_fixture.h"
 
 class DbScenario : public ProgramTest {
-protected:
+  protected:
     void SetUp() override {
         ProgramTest::SetUp();
         Start();

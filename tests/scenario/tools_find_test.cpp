@@ -24,7 +24,7 @@ const char* const SearchSql =
 const char* const SearchQuery = "SELECT * FROM t";
 
 class FindScenario : public DbScenario {
-protected:
+  protected:
     void SetUp() override {
         DbScenario::SetUp();
         Open(MakeDb("find.db", SearchSql));
@@ -44,7 +44,7 @@ protected:
             std::string& row = rows.emplace_back();
             for (int c = 0; c < gui::GridColumnCount(ResultList); ++c) {
                 const std::int64_t colour = gui::GridCellColour(ResultList, r, c);
-                row += colour < 0                 ? '.'
+                row += colour < 0                  ? '.'
                        : colour == NormalColour    ? 'N'
                        : colour == HighlightColour ? 'H'
                                                    : '?';
@@ -61,13 +61,19 @@ void Return(const std::string& text) {
     TypeText(FindCombo, text);
     PressKey(gui::KeyReturn, gui::ModNone);
 }
-void ReturnAgain() { PressKey(gui::KeyReturn, gui::ModNone); }
-void Next() { Click(NextMatchButton); }
+void ReturnAgain() {
+    PressKey(gui::KeyReturn, gui::ModNone);
+}
+void Next() {
+    Click(NextMatchButton);
+}
 void FindAll(const std::string& text) {
     TypeText(FindCombo, text);
     Click(FindAllButton);
 }
-void FindAllAgain() { Click(FindAllButton); }
+void FindAllAgain() {
+    Click(FindAllButton);
+}
 void NewQuery() {
     TypeText(QueryCombo, SearchQuery);
     PressKey(gui::KeyReturn, gui::ModNone);
@@ -97,63 +103,146 @@ TEST_P(FindSequenceTest, LeavesTheCellsAndTheSearchStateAsTheyShouldBe) {
     EXPECT_EQ(AppState.SearchEnd, GetParam().searchEnd);
     EXPECT_EQ(AppState.SearchTerm, GetParam().searchTerm);
     EXPECT_EQ(gui::GadgetText(FindCombo), GetParam().boxText);
-    EXPECT_EQ(Message(), "Information: The query matched 8 lines of data and 3 columns in each line");
-    for (int r = 0; r < gui::GridRowCount(ResultList); ++r) EXPECT_FALSE(gui::GridRowSelected(ResultList, r));
+    EXPECT_EQ(Message(),
+              "Information: The query matched 8 lines of data and 3 columns in each line");
+    for (int r = 0; r < gui::GridRowCount(ResultList); ++r)
+        EXPECT_FALSE(gui::GridRowSelected(ResultList, r));
 }
 
-const Strings kAllNormalMatchesHighlighted = {"NNN", "NNN", "NHH", "NNN", "NNN", "HNH", "NNN", "NNN"};
+const Strings kAllNormalMatchesHighlighted = {"NNN", "NNN", "NHH", "NNN",
+                                              "NNN", "HNH", "NNN", "NNN"};
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, FindSequenceTest,
     testing::Values(
         SequenceCase{"ReturnHighlightsTheFirstMatchAndEmptiesTheBox",
                      {[] { Return("abc"); }},
-                     {"N..", "...", ".H.", "...", "...", "...", "...", "..."}, 2, 1, 8, "abc", ""},
+                     {"N..", "...", ".H.", "...", "...", "...", "...", "..."},
+                     2,
+                     1,
+                     8,
+                     "abc",
+                     ""},
         SequenceCase{"ReturnLowersTheTermAndMayEndOnCellZero",
                      {[] { Return("X"); }},
-                     {"H..", "...", "...", "...", "...", "...", "...", "..."}, 0, 0, 8, "x", ""},
+                     {"H..", "...", "...", "...", "...", "...", "...", "..."},
+                     0,
+                     0,
+                     8,
+                     "x",
+                     ""},
         SequenceCase{"ReturnWithAnEmptyBoxResetsCellZeroAndFindsNothing",
                      {[] { ReturnAgain(); }},
-                     {"N..", "...", "...", "...", "...", "...", "...", "..."}, 0, 0, 8, "", ""},
+                     {"N..", "...", "...", "...", "...", "...", "...", "..."},
+                     0,
+                     0,
+                     8,
+                     "",
+                     ""},
         SequenceCase{"FirstNextMatchTakesTheRestOfTheSameRow",
                      {[] { Return("abc"); }, Next},
-                     {"N..", "...", ".HH", "...", "...", "...", "...", "..."}, 3, 1, 8, "abc", ""},
+                     {"N..", "...", ".HH", "...", "...", "...", "...", "..."},
+                     3,
+                     1,
+                     8,
+                     "abc",
+                     ""},
         SequenceCase{"SecondNextMatchMovesToTheNextRowWithMatches",
                      {[] { Return("abc"); }, Next, Next},
-                     {"N..", "...", ".HH", "...", "...", "H.H", "...", "..."}, 6, 1, 8, "abc", ""},
+                     {"N..", "...", ".HH", "...", "...", "H.H", "...", "..."},
+                     6,
+                     1,
+                     8,
+                     "abc",
+                     ""},
         SequenceCase{"FurtherNextMatchesChangeNothing",
                      {[] { Return("abc"); }, Next, Next, Next, Next},
-                     {"N..", "...", ".HH", "...", "...", "H.H", "...", "..."}, 6, 1, 8, "abc", ""},
+                     {"N..", "...", ".HH", "...", "...", "H.H", "...", "..."},
+                     6,
+                     1,
+                     8,
+                     "abc",
+                     ""},
         SequenceCase{"ANewReturnResetsTheCellBelowTheLastNextMatchAndKeepsTheHighlights",
                      {[] { Return("abc"); }, Next, Next, [] { Return("zzz"); }},
-                     {"N..", "...", ".HH", "...", "...", "H.H", ".N.", "..."}, 6, 1, 8, "zzz", ""},
+                     {"N..", "...", ".HH", "...", "...", "H.H", ".N.", "..."},
+                     6,
+                     1,
+                     8,
+                     "zzz",
+                     ""},
         SequenceCase{"ReturnWithTheEmptiedBoxResetsTheMatchAndThenNextFindsNothing",
                      {[] { Return("abc"); }, ReturnAgain, Next},
-                     {"N..", "...", ".N.", "...", "...", "...", "...", "..."}, 2, 1, 8, "", ""},
+                     {"N..", "...", ".N.", "...", "...", "...", "...", "..."},
+                     2,
+                     1,
+                     8,
+                     "",
+                     ""},
         SequenceCase{"FindAllPaintsEveryCellAndKeepsTheBoxAndTheFields",
                      {[] { FindAll("aBc"); }},
-                     kAllNormalMatchesHighlighted, 0, 0, 0, "abc", "aBc"},
+                     kAllNormalMatchesHighlighted,
+                     0,
+                     0,
+                     0,
+                     "abc",
+                     "aBc"},
         SequenceCase{"NextMatchBeforeAnyReturnDoesNothingEvenAfterFindAll",
                      {[] { FindAll("abc"); }, Next},
-                     kAllNormalMatchesHighlighted, 0, 0, 0, "abc", "abc"},
+                     kAllNormalMatchesHighlighted,
+                     0,
+                     0,
+                     0,
+                     "abc",
+                     "abc"},
         SequenceCase{"FindAllRecoloursTheHighlightsOfEarlierSearches",
                      {[] { Return("x"); }, [] { FindAll("abc"); }},
-                     kAllNormalMatchesHighlighted, 0, 0, 8, "abc", "abc"},
+                     kAllNormalMatchesHighlighted,
+                     0,
+                     0,
+                     8,
+                     "abc",
+                     "abc"},
         SequenceCase{"FindAllWithTheBoxEmptiedByReturnHighlightsNothing",
                      {[] { Return("abc"); }, FindAllAgain},
-                     {"NNN", "NNN", "NNN", "NNN", "NNN", "NNN", "NNN", "NNN"}, 2, 1, 8, "", ""},
+                     {"NNN", "NNN", "NNN", "NNN", "NNN", "NNN", "NNN", "NNN"},
+                     2,
+                     1,
+                     8,
+                     "",
+                     ""},
         SequenceCase{"ANewQueryRemovesTheHighlightsAndKeepsTheFields",
                      {[] { Return("abc"); }, Next, NewQuery},
-                     {"...", "...", "...", "...", "...", "...", "...", "..."}, 3, 1, 8, "abc", ""},
+                     {"...", "...", "...", "...", "...", "...", "...", "..."},
+                     3,
+                     1,
+                     8,
+                     "abc",
+                     ""},
         SequenceCase{"NextMatchGoesOnWithTheStoredTermAfterANewQuery",
                      {[] { Return("abc"); }, NewQuery, Next, Next},
-                     {"...", "...", ".HH", "...", "...", "H.H", "...", "..."}, 6, 1, 8, "abc", ""},
+                     {"...", "...", ".HH", "...", "...", "H.H", "...", "..."},
+                     6,
+                     1,
+                     8,
+                     "abc",
+                     ""},
         SequenceCase{"FirstMatchButtonRunsFirstMatch",
                      {[] { TypeText(FindCombo, "abc"); }, [] { Click(FirstMatchButton); }},
-                     {"N..", "...", ".H.", "...", "...", "...", "...", "..."}, 2, 1, 8, "abc", ""},
+                     {"N..", "...", ".H.", "...", "...", "...", "...", "..."},
+                     2,
+                     1,
+                     8,
+                     "abc",
+                     ""},
         SequenceCase{"ClearTextEmptiesTheBoxAndChangesNothingElse",
                      {[] { TypeText(FindCombo, "abc"); }, [] { Click(ClearTextButton); }},
-                     {"...", "...", "...", "...", "...", "...", "...", "..."}, 0, 0, 0, "", ""}),
+                     {"...", "...", "...", "...", "...", "...", "...", "..."},
+                     0,
+                     0,
+                     0,
+                     "",
+                     ""}),
     [](const testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------
@@ -184,24 +273,23 @@ TEST_P(FindMatchTest, HighlightsTheCellOnlyWhenTheTermOccursInIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, FindMatchTest,
-    testing::Values(
-        MatchCase{"CapitalsInTheCell", "'ABC'", "abc", true},
-        MatchCase{"MixedCaseInside", "'xAbCx'", "abc", true},
-        MatchCase{"AtTheStart", "'abcd'", "abc", true},
-        MatchCase{"CapitalsInTheTerm", "'abc'", "ABC", true},
-        MatchCase{"TrailingSpaceOfTheTermCounts", "'xabc'", "abc ", false},
-        MatchCase{"SpaceInsideMatches", "'abc d'", "c d", true},
-        MatchCase{"NoWildcards", "'abc'", "a*c", false},
-        MatchCase{"TermLongerThanTheCell", "'ab'", "abc", false},
-        MatchCase{"RepeatedPrefixBeforeTheMatch", "'aaab'", "aab", true},
-        MatchCase{"AccentedCapitalInTheCell", "'CAF\xC9'", "caf\xE9", true},
-        MatchCase{"AccentedCapitalInTheTerm", "'caf\xE9'", "\xC9", true},
-        MatchCase{"CaronCapitalOfTheHighHalf", "'\x8A'", "\x9A", true},
-        MatchCase{"MultiplicationSignIsNoLetter", "'\xD7'", "\xF7", false},
-        MatchCase{"SharpSHasNoCapital", "'SS'", "\xDF", false},
-        MatchCase{"EmptyTermMatchesNothing", "'abc'", "", false},
-        MatchCase{"EmptyCellMatchesNothing", "''", "a", false},
-        MatchCase{"NullCellMatchesNothing", "NULL", "a", false}),
+    testing::Values(MatchCase{"CapitalsInTheCell", "'ABC'", "abc", true},
+                    MatchCase{"MixedCaseInside", "'xAbCx'", "abc", true},
+                    MatchCase{"AtTheStart", "'abcd'", "abc", true},
+                    MatchCase{"CapitalsInTheTerm", "'abc'", "ABC", true},
+                    MatchCase{"TrailingSpaceOfTheTermCounts", "'xabc'", "abc ", false},
+                    MatchCase{"SpaceInsideMatches", "'abc d'", "c d", true},
+                    MatchCase{"NoWildcards", "'abc'", "a*c", false},
+                    MatchCase{"TermLongerThanTheCell", "'ab'", "abc", false},
+                    MatchCase{"RepeatedPrefixBeforeTheMatch", "'aaab'", "aab", true},
+                    MatchCase{"AccentedCapitalInTheCell", "'CAF\xC9'", "caf\xE9", true},
+                    MatchCase{"AccentedCapitalInTheTerm", "'caf\xE9'", "\xC9", true},
+                    MatchCase{"CaronCapitalOfTheHighHalf", "'\x8A'", "\x9A", true},
+                    MatchCase{"MultiplicationSignIsNoLetter", "'\xD7'", "\xF7", false},
+                    MatchCase{"SharpSHasNoCapital", "'SS'", "\xDF", false},
+                    MatchCase{"EmptyTermMatchesNothing", "'abc'", "", false},
+                    MatchCase{"EmptyCellMatchesNothing", "''", "a", false},
+                    MatchCase{"NullCellMatchesNothing", "NULL", "a", false}),
     [](const testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------
@@ -220,7 +308,8 @@ TEST_F(FindWindowTest, OpensCentredWithItsLayoutAndTheFocusInTheSearchBox) {
     EXPECT_EQ(client.width, 405);
     EXPECT_EQ(client.height, 95);
     // Both windows are centred on the same screen.
-    const gui::Rect outer = gui::WindowOuterRect(FindWindow), main = gui::WindowOuterRect(MainWindow);
+    const gui::Rect outer = gui::WindowOuterRect(FindWindow),
+                    main = gui::WindowOuterRect(MainWindow);
     EXPECT_NEAR(outer.x + outer.width / 2, main.x + main.width / 2, 1);
     EXPECT_NEAR(outer.y + outer.height / 2, main.y + main.height / 2, 1);
     EXPECT_EQ(gui::GadgetRect(FindFrame), (gui::Rect{5, 5, 395, 85}));
@@ -230,8 +319,10 @@ TEST_F(FindWindowTest, OpensCentredWithItsLayoutAndTheFocusInTheSearchBox) {
     const struct {
         int gadget, x;
         const char* text;
-    } buttons[] = {{FirstMatchButton, 10, "First match"}, {NextMatchButton, 85, "Next match"},
-                   {FindAllButton, 160, "Find all"},      {ClearTextButton, 235, "Clear text"},
+    } buttons[] = {{FirstMatchButton, 10, "First match"},
+                   {NextMatchButton, 85, "Next match"},
+                   {FindAllButton, 160, "Find all"},
+                   {ClearTextButton, 235, "Clear text"},
                    {ExitFindButton, 320, "Exit find"}};
     for (const auto& b : buttons) {
         EXPECT_EQ(gui::GadgetRect(b.gadget), (gui::Rect{b.x, 55, 75, 30})) << b.text;
@@ -257,7 +348,8 @@ TEST_F(FindWindowTest, CtrlFInTheFindWindowDoesNothing) {
     TypeText(FindCombo, "abc");
     OpenFind();
     EXPECT_EQ(gui::GadgetText(FindCombo), "abc");
-    EXPECT_EQ(Message(), "Information: The query matched 8 lines of data and 3 columns in each line");
+    EXPECT_EQ(Message(),
+              "Information: The query matched 8 lines of data and 3 columns in each line");
 }
 
 TEST_F(FindWindowTest, ClosesThreeWaysAndTheSearchStateOutlivesIt) {
@@ -300,7 +392,8 @@ TEST_F(FindScenario, WithoutADatabaseCtrlFRefusesEvenWhenTheGridShowsRows) {
     ASSERT_EQ(AppState.Db, nullptr);
     ASSERT_GT(gui::GridRowCount(ResultList), 0);
     OpenFind();
-    EXPECT_EQ(Message(), "Error: There is no database open, we cannot find something inside nothing!");
+    EXPECT_EQ(Message(),
+              "Error: There is no database open, we cannot find something inside nothing!");
     EXPECT_FALSE(gui::WindowExists(FindWindow));
 }
 
@@ -317,7 +410,8 @@ class FindWithoutDatabase : public DbScenario {};
 TEST_F(FindWithoutDatabase, RightAfterStartCtrlFRefuses) {
     PressKey('F', gui::ModControl);
     Idle();
-    EXPECT_EQ(Message(), "Error: There is no database open, we cannot find something inside nothing!");
+    EXPECT_EQ(Message(),
+              "Error: There is no database open, we cannot find something inside nothing!");
     EXPECT_FALSE(gui::WindowExists(FindWindow));
 }
 
@@ -343,7 +437,7 @@ TEST_F(FindScroll, AMatchFarDownComesIntoView) {
     const int top = gui::GridTopRow(ResultList);
     EXPECT_LE(top, 150);
     EXPECT_GT(top, 150 - 40);  // a page of the grid holds fewer than 40 rows
-    Click(FindAllButton);  // the box is empty again: nothing found, nothing scrolled
+    Click(FindAllButton);      // the box is empty again: nothing found, nothing scrolled
     Idle();
     EXPECT_EQ(gui::GridTopRow(ResultList), top);
     TypeText(FindCombo, "needle");

@@ -16,7 +16,7 @@ const char* const PeopleSql =
     " (4, 'a|b', 7), (5, 'two' || char(13) || char(10) || 'lines', '');";
 
 class Marking : public DbScenario {
-protected:
+  protected:
     void SetUp() override {
         DbScenario::SetUp();
         Open(MakeDb("people.db", PeopleSql));

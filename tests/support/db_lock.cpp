@@ -8,7 +8,9 @@ ExclusiveLock::ExclusiveLock(const std::string& path) {
     EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << path;
 }
 
-ExclusiveLock::~ExclusiveLock() { Release(); }
+ExclusiveLock::~ExclusiveLock() {
+    Release();
+}
 
 void ExclusiveLock::Release() {
     if (!db_) return;

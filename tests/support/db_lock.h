@@ -7,7 +7,7 @@
 struct sqlite3;
 
 class ExclusiveLock {
-public:
+  public:
     // Fails the test when the lock cannot be taken.
     explicit ExclusiveLock(const std::string& path);
     ~ExclusiveLock();
@@ -15,7 +15,7 @@ public:
     ExclusiveLock& operator=(const ExclusiveLock&) = delete;
     void Release();
 
-private:
+  private:
     sqlite3* db_ = nullptr;
 };
 

@@ -16,7 +16,7 @@
 #include "temp_dir.h"
 
 class ProgramTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -32,7 +32,7 @@ protected:
 
     TempDir dir_;
 
-private:
+  private:
     std::filesystem::path previousDir_;
     bool running_ = false;
 };

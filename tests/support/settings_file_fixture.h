@@ -10,7 +10,7 @@
 #include "temp_dir.h"
 
 class SettingsFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previousPath_ = AppState.SettingsPath;
         AppState.SettingsPath = path_;
@@ -22,6 +22,6 @@ protected:
     TempDir dir_;
     const std::string path_ = dir_.File("Quillet.ini");
 
-private:
+  private:
     std::string previousPath_;
 };

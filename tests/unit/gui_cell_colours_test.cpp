@@ -1,8 +1,8 @@
 // The per-cell colours beside the cell store: cells without a colour, blocks made on demand,
 // rows far apart, columns coming and going.
-#include "gui/cell_colours.h"
-
 #include <gtest/gtest.h>
+
+#include "gui/cell_colours.h"
 
 namespace {
 

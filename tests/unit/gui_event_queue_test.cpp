@@ -24,8 +24,8 @@ TEST(EventQueue, IdenticalToTheLastWaitingEventIsDropped) {
     queue.Push(Gadget(1, 9, gui::LeftClick));
     queue.Push(Gadget(1, 9, gui::LeftClick));
     queue.Push(Gadget(1, 9, gui::LeftDoubleClick));
-    EXPECT_EQ(Drain(queue),
-              (std::vector<Event>{Gadget(1, 9, gui::LeftClick), Gadget(1, 9, gui::LeftDoubleClick)}));
+    EXPECT_EQ(Drain(queue), (std::vector<Event>{Gadget(1, 9, gui::LeftClick),
+                                                Gadget(1, 9, gui::LeftDoubleClick)}));
 }
 
 TEST(EventQueue, SameEventAfterADifferentOneIsQueuedAgain) {

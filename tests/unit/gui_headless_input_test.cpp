@@ -32,7 +32,7 @@ Event GadgetEv(int gadget, int subKind, int window = kMain) {
 }
 
 class HeadlessInput : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(gui::InitToolkit());
         ASSERT_NE(gui::OpenWindow(kMain, 400, 300, "main"), 0u);
@@ -266,10 +266,12 @@ TEST_F(HeadlessInput, TrayDoubleClickArrivesAfterItsSingleClick) {
     EXPECT_TRUE(TakeEvents().empty());
     ASSERT_TRUE(gui::AddTrayIcon(kMain, 30, 0, "tip"));
     gui::driver::TrayMouse(30, gui::LeftDoubleClick);
-    EXPECT_EQ(TakeEvents(), (std::vector<Event>{Event{gui::TrayEvent, kMain, 30, gui::LeftClick},
-                                                Event{gui::TrayEvent, kMain, 30, gui::LeftDoubleClick}}));
+    EXPECT_EQ(TakeEvents(),
+              (std::vector<Event>{Event{gui::TrayEvent, kMain, 30, gui::LeftClick},
+                                  Event{gui::TrayEvent, kMain, 30, gui::LeftDoubleClick}}));
     gui::driver::TrayMouse(30, gui::RightClick);
-    EXPECT_EQ(TakeEvents(), (std::vector<Event>{Event{gui::TrayEvent, kMain, 30, gui::RightClick}}));
+    EXPECT_EQ(TakeEvents(),
+              (std::vector<Event>{Event{gui::TrayEvent, kMain, 30, gui::RightClick}}));
     gui::headless::SetTrayAvailable(false);
     EXPECT_FALSE(gui::AddTrayIcon(kMain, 31, 0, "tip"));
 }

@@ -17,7 +17,7 @@ constexpr int kWin = 1;
 constexpr int kGrid = 2;
 
 class HeadlessModel : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(gui::InitToolkit());
         ASSERT_NE(gui::OpenWindow(kWin, 905, 602, "title"), 0u);

@@ -12,7 +12,7 @@ using gui::ModNone;
 using gui::ModShift;
 
 class ShortcutTableTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         table_.Add(1, gui::KeyReturn, ModNone, 31);
         table_.Add(1, 'C', ModControl, 35);
@@ -41,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"ShiftReturnOnMain", 1, gui::KeyReturn, ModShift, 0},
                       KeyCase{"CtrlC", 1, 'C', ModControl, 35},
                       KeyCase{"CtrlShiftC", 1, 'C', ModControl | ModShift, 0},
-                      KeyCase{"PlainC", 1, 'C', ModNone, 0},
-                      KeyCase{"AltX", 1, 'X', ModAlt, 32},
+                      KeyCase{"PlainC", 1, 'C', ModNone, 0}, KeyCase{"AltX", 1, 'X', ModAlt, 32},
                       KeyCase{"CtrlAltX", 1, 'X', ModAlt | ModControl, 0},
                       KeyCase{"ReturnOnFind", 3, gui::KeyReturn, ModNone, 42},
                       KeyCase{"AltXOnFind", 3, 'X', ModAlt, 0},

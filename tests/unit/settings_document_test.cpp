@@ -35,12 +35,14 @@ const RewriteCase kRewriteCases[] = {
     {"GroupWithoutBracket", "[Name", "[Name]\r\n"},
     {"GroupWithWordsAfterBracket", "[Name] more words\r\n", "[Name]\r\n"},
     {"GroupNameKeepsBlanks", "[ Two words ]", "[ Two words ]\r\n"},
-    {"CommentLosesOneSpaceOnly", ";x\n;  two\n; trailing  \n;", "; x\r\n;  two\r\n; trailing  \r\n; \r\n"},
+    {"CommentLosesOneSpaceOnly", ";x\n;  two\n; trailing  \n;",
+     "; x\r\n;  two\r\n; trailing  \r\n; \r\n"},
     {"KeyBlanksTrimmedValueTrailingKept", "key \t= \t value \t", "key = value \t\r\n"},
     {"ValueKeepsLaterEquals", "a=b=c", "a = b=c\r\n"},
     {"EmptyKey", "=v", " = v\r\n"},
     {"BlankValue", "k=   \r\n", "k = \r\n"},
-    {"DuplicatesSurviveInOrder", "[A]\nk=1\n;c\nk=2\n[a]\nk=3\n", "[A]\r\nk = 1\r\n; c\r\nk = 2\r\n[a]\r\nk = 3\r\n"},
+    {"DuplicatesSurviveInOrder", "[A]\nk=1\n;c\nk=2\n[a]\nk=3\n",
+     "[A]\r\nk = 1\r\n; c\r\nk = 2\r\n[a]\r\nk = 3\r\n"},
     {"ZeroBytesKept", std::string("k=a\0b", 5), std::string("k = a\0b\r\n", 9)},
     {"ByteOrderMarkKeptWithLineEnd", "\xEF\xBB\xBF[G]\nk=v", "\xEF\xBB\xBF\r\n[G]\r\nk = v\r\n"},
     {"ByteOrderMarkAlone", "\xEF\xBB\xBF", "\xEF\xBB\xBF\r\n"},
@@ -83,8 +85,7 @@ const InsertCase kInsertCases[] = {
      "[A]\r\na = 1\r\n; c\r\nnew = v\r\n[B]\r\nb = 2\r\n"},
     {"LastGroupGetsItAtEnd", "[A]\na=1\n[B]\nb=2", "B", "new",
      "[A]\r\na = 1\r\n[B]\r\nb = 2\r\nnew = v\r\n"},
-    {"EmptyGroupBeforeAnother", "[A]\n[B]\nb=2", "a", "new",
-     "[A]\r\nnew = v\r\n[B]\r\nb = 2\r\n"},
+    {"EmptyGroupBeforeAnother", "[A]\n[B]\nb=2", "a", "new", "[A]\r\nnew = v\r\n[B]\r\nb = 2\r\n"},
     {"HeadAreaAfterItsLastLine", "x=1\n;c\n[A]\n", "", "k", "x = 1\r\n; c\r\nk = v\r\n[A]\r\n"},
     {"HeadAreaAtStartBeforeGroup", "[A]\nk=1\n", "", "k", "k = v\r\n[A]\r\nk = 1\r\n"},
     {"HeadAreaOfEmptyDocument", "", "", "k", "k = v\r\n"},
@@ -172,14 +173,19 @@ TEST(SettingsDocument, ValuesThatCannotBeHeldComeBackChanged) {
 
 // UTF-8 files: texts are converted on the way in and out; the mark is never added.
 TEST(SettingsDocumentUtf8, ValuesConvertedBothWays) {
-    SettingsDocument document("\xEF\xBB\xBF[Gr\xC3\xBC\xC3\x9F" "e]\nk=caf\xC3\xA9\nwide=\xE2\x82\xAC!\n");
+    SettingsDocument document(
+        "\xEF\xBB\xBF[Gr\xC3\xBC\xC3\x9F"
+        "e]\nk=caf\xC3\xA9\nwide=\xE2\x82\xAC!\n");
     EXPECT_TRUE(document.Utf8());
-    EXPECT_TRUE(document.SelectGroup("Gr\xFC\xDF" "e"));
+    EXPECT_TRUE(
+        document.SelectGroup("Gr\xFC\xDF"
+                             "e"));
     EXPECT_EQ(document.GetValue("k", ""), "caf\xE9");
     EXPECT_EQ(document.GetValue("wide", ""), "?!");
     document.SetValue("K\xE9", "\xE0 la");
     EXPECT_EQ(document.Serialise(),
-              "\xEF\xBB\xBF\r\n[Gr\xC3\xBC\xC3\x9F" "e]\r\nk = caf\xC3\xA9\r\nwide = \xE2\x82\xAC!\r\n"
+              "\xEF\xBB\xBF\r\n[Gr\xC3\xBC\xC3\x9F"
+              "e]\r\nk = caf\xC3\xA9\r\nwide = \xE2\x82\xAC!\r\n"
               "K\xC3\xA9 = \xC3\xA0 la\r\n");
 }
 

@@ -6,7 +6,7 @@
 namespace {
 
 class FindWindowHeadless : public DbScenario {
-protected:
+  protected:
     void SetUp() override {
         DbScenario::SetUp();
         Open(MakeDb("t.db", "CREATE TABLE t(a); INSERT INTO t VALUES ('abc');"));
@@ -28,8 +28,8 @@ TEST_F(FindWindowHeadless, OnlyTheSearchBoxHasAFontOfItsOwn) {
     Idle();
     ASSERT_TRUE(gui::WindowExists(FindWindow));
     EXPECT_EQ(gui::headless::GadgetFont(FindCombo), ArialNormal);
-    for (int gadget : {FindFrame, FirstMatchButton, NextMatchButton, FindAllButton,
-                       ClearTextButton, ExitFindButton}) {
+    for (int gadget : {FindFrame, FirstMatchButton, NextMatchButton, FindAllButton, ClearTextButton,
+                       ExitFindButton}) {
         EXPECT_EQ(gui::headless::GadgetFont(gadget), 0) << gadget;
     }
 }

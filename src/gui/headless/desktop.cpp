@@ -64,8 +64,8 @@ void SetStatusBackground(int window, std::uint32_t colour) {
     if (w != nullptr && w->hasStatusBar) w->statusBackground = colour;
 }
 
-bool AttachBalloonTip(int window, int gadget, const std::string& text, std::uint32_t,
-                      std::uint32_t, int) {
+bool AttachBalloonTip(int window, int gadget, const std::string& text, std::uint32_t, std::uint32_t,
+                      int) {
     Gadget* g = GadgetAt(gadget);
     if (g == nullptr || WindowAt(window) == nullptr) return false;
     g->tip = text;
@@ -87,9 +87,13 @@ bool AddTrayIcon(int window, int icon, int image, const std::string& tooltip) {
     return true;
 }
 
-void RemoveTrayIcon(int icon) { State().trayIcons.erase(icon); }
+void RemoveTrayIcon(int icon) {
+    State().trayIcons.erase(icon);
+}
 
-bool TrayIconExists(int icon) { return State().trayIcons.count(icon) != 0; }
+bool TrayIconExists(int icon) {
+    return State().trayIcons.count(icon) != 0;
+}
 
 std::string TrayTooltip(int icon) {
     auto it = State().trayIcons.find(icon);

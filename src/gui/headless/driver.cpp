@@ -2,9 +2,10 @@
 // program sees its effect only when it next polls (PollEvent handles one message per call),
 // as with a real message queue. A message that finds its target gone, hidden or minimised
 // does nothing, as a user cannot click what is not on the screen.
+#include "gui/driver.h"
+
 #include <algorithm>
 
-#include "gui/driver.h"
 #include "gui/event_queue.h"
 #include "gui/headless/input_messages.h"
 #include "gui/headless/model.h"
@@ -176,7 +177,8 @@ void TrayMouse(int icon, int subKind) {
         auto it = State().trayIcons.find(icon);
         if (it == State().trayIcons.end()) return;
         const int window = it->second.window;
-        if (subKind == LeftDoubleClick) ProgramEvents().Push(Event{TrayEvent, window, icon, LeftClick});
+        if (subKind == LeftDoubleClick)
+            ProgramEvents().Push(Event{TrayEvent, window, icon, LeftClick});
         if (subKind == RightDoubleClick) {
             ProgramEvents().Push(Event{TrayEvent, window, icon, RightClick});
         }
@@ -194,10 +196,18 @@ void DragSplitter(int gadget, int toPosition) {
     });
 }
 
-void AnswerNextOpenDialog(const std::string& path) { State().openAnswers.push_back(path); }
-void AnswerNextSaveDialog(const std::string& path) { State().saveAnswers.push_back(path); }
-DialogSeen LastOpenDialog() { return State().lastOpen; }
-DialogSeen LastSaveDialog() { return State().lastSave; }
+void AnswerNextOpenDialog(const std::string& path) {
+    State().openAnswers.push_back(path);
+}
+void AnswerNextSaveDialog(const std::string& path) {
+    State().saveAnswers.push_back(path);
+}
+DialogSeen LastOpenDialog() {
+    return State().lastOpen;
+}
+DialogSeen LastSaveDialog() {
+    return State().lastSave;
+}
 
 // Another program reads CF_TEXT up to its terminating NUL.
 std::string ClipboardText() {
@@ -205,7 +215,11 @@ std::string ClipboardText() {
     return text.substr(0, text.find('\0'));
 }
 
-void SetClipboardFromOutside(const std::string& text) { State().clipboard = text; }
-void HoldClipboard(bool hold) { State().clipboardHeld = hold; }
+void SetClipboardFromOutside(const std::string& text) {
+    State().clipboard = text;
+}
+void HoldClipboard(bool hold) {
+    State().clipboardHeld = hold;
+}
 
 }  // namespace gui::driver

@@ -94,8 +94,7 @@ bool CreateGrid(int window, int gadget, int x, int y, int width, int height,
 
 bool CreateCheckList(int window, int gadget, int x, int y, int width, int height,
                      const std::string& header, int headerWidth) {
-    return NewList(window, gadget, GadgetKind::CheckList, x, y, width, height, header,
-                   headerWidth);
+    return NewList(window, gadget, GadgetKind::CheckList, x, y, width, height, header, headerWidth);
 }
 
 bool CreateSplitter(int window, int gadget, int x, int y, int width, int height, int upperGadget,
@@ -133,7 +132,9 @@ int SplitterPosition(int gadget) {
     return g != nullptr && g->splitter ? g->splitter->position : 0;
 }
 
-bool GadgetExists(int gadget) { return GadgetAt(gadget) != nullptr; }
+bool GadgetExists(int gadget) {
+    return GadgetAt(gadget) != nullptr;
+}
 
 Rect GadgetRect(int gadget) {
     const Gadget* g = GadgetAt(gadget);
@@ -177,7 +178,9 @@ std::string GadgetText(int gadget) {
     }
 }
 
-void SetFocus(int gadget) { FocusGadget(gadget); }
+void SetFocus(int gadget) {
+    FocusGadget(gadget);
+}
 
 int FocusedGadget() {
     const Window* w = WindowAt(State().activeWindow);

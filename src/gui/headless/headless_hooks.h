@@ -22,15 +22,15 @@ void SetTrayAvailable(bool available);
 void FailNextOpenWindow();
 
 // Read-back.
-int GadgetFont(int gadget);                  // 0 when none was set
-std::string FontFace(int font);              // empty when the font does not exist
-int FontPoints(int font);                    // 0 when the font does not exist
+int GadgetFont(int gadget);      // 0 when none was set
+std::string FontFace(int font);  // empty when the font does not exist
+int FontPoints(int font);        // 0 when the font does not exist
 bool ImageExists(int image);
-int TrayIconImage(int icon);                 // -1 when there is no such icon
-int TrayIconWindow(int icon);                // 0 when there is no such icon
-std::uint32_t StatusBackground(int window);  // 0 until set
+int TrayIconImage(int icon);                      // -1 when there is no such icon
+int TrayIconWindow(int icon);                     // 0 when there is no such icon
+std::uint32_t StatusBackground(int window);       // 0 until set
 int StatusFieldRightEdge(int window, int field);  // 0 when there is no such field
-int StatusImage(int window, int field);      // image last shown in the field, -1 when none
+int StatusImage(int window, int field);           // image last shown in the field, -1 when none
 std::uint32_t GridBackground(int gadget);
 bool IsFocusStop(int gadget);
 int ComboDroppedHeight(int gadget);

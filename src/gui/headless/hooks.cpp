@@ -1,13 +1,16 @@
 // The headless-only controls and read-backs of headless_hooks.h.
 #include "gui/headless/headless_hooks.h"
-
 #include "gui/headless/model.h"
 
 namespace gui::headless {
 
-void SetTrayAvailable(bool available) { State().trayAvailable = available; }
+void SetTrayAvailable(bool available) {
+    State().trayAvailable = available;
+}
 
-void FailNextOpenWindow() { State().failNextWindow = true; }
+void FailNextOpenWindow() {
+    State().failNextWindow = true;
+}
 
 int GadgetFont(int gadget) {
     const Gadget* g = GadgetAt(gadget);
@@ -24,7 +27,9 @@ int FontPoints(int font) {
     return it != State().fonts.end() ? it->second.points : 0;
 }
 
-bool ImageExists(int image) { return State().images.count(image) != 0; }
+bool ImageExists(int image) {
+    return State().images.count(image) != 0;
+}
 
 int TrayIconImage(int icon) {
     auto it = State().trayIcons.find(icon);

@@ -23,8 +23,9 @@ void RunDueInput() {
     Model& m = State();
     ++m.polls;
     while (true) {
-        auto due = std::find_if(m.delayedInput.begin(), m.delayedInput.end(),
-                                [&m](const Model::DelayedInput& d) { return d.afterPolls <= m.polls; });
+        auto due =
+            std::find_if(m.delayedInput.begin(), m.delayedInput.end(),
+                         [&m](const Model::DelayedInput& d) { return d.afterPolls <= m.polls; });
         if (due == m.delayedInput.end()) return;
         std::function<void()> action = std::move(due->action);
         m.delayedInput.erase(due);
@@ -119,7 +120,9 @@ void QueueInputAfterPolls(int polls, std::function<void()> action) {
         Model::DelayedInput{State().polls + std::max(polls, 0) + 1, std::move(action)});
 }
 
-int PendingInput() { return static_cast<int>(State().input.size()); }
+int PendingInput() {
+    return static_cast<int>(State().input.size());
+}
 
 }  // namespace headless
 
@@ -143,7 +146,9 @@ Event WaitEvent() {
     return event;
 }
 
-bool EventsPending() { return !ProgramEvents().Empty() || !State().input.empty(); }
+bool EventsPending() {
+    return !ProgramEvents().Empty() || !State().input.empty();
+}
 
 void AddShortcut(int window, int key, int modifiers, int command) {
     if (WindowAt(window) != nullptr) Shortcuts().Add(window, key, modifiers, command);

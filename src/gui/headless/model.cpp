@@ -50,7 +50,8 @@ void DestroyWindow(int window) {
         if (gadget.window == window) owned.push_back(number);
     }
     for (int number : owned) DestroyGadget(number);
-    std::erase_if(m.trayIcons, [window](const auto& entry) { return entry.second.window == window; });
+    std::erase_if(m.trayIcons,
+                  [window](const auto& entry) { return entry.second.window == window; });
     Shortcuts().RemoveWindow(window);
     ProgramEvents().DiscardWindow(window);
     m.windows.erase(window);

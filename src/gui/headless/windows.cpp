@@ -73,7 +73,9 @@ WindowHandle OpenWindow(int window, int clientWidth, int clientHeight, const std
     return NativeWindowHandle(window);
 }
 
-bool WindowExists(int window) { return WindowAt(window) != nullptr; }
+bool WindowExists(int window) {
+    return WindowAt(window) != nullptr;
+}
 
 WindowHandle NativeWindowHandle(int window) {
     // Any value that is not 0 and differs per window will do for a handle.
@@ -87,7 +89,9 @@ void ShowAppWindow(int window) {
     ActivateWindow(window);
 }
 
-void CloseAppWindow(int window) { DestroyWindow(window); }
+void CloseAppWindow(int window) {
+    DestroyWindow(window);
+}
 
 void SetWindowTitle(int window, const std::string& title) {
     if (Window* w = WindowAt(window)) w->title = title;
@@ -123,7 +127,9 @@ void RestoreWindow(int window) {
     ActivateWindow(window);
 }
 
-int ActiveWindow() { return State().activeWindow; }
+int ActiveWindow() {
+    return State().activeWindow;
+}
 
 Rect WindowClientRect(int window) {
     const Window* w = WindowAt(window);

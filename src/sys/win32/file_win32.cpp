@@ -13,7 +13,9 @@ namespace {
 
 constexpr DWORD kMaxPiece = 0x40000000;  // 1 GB per ReadFile / WriteFile call
 
-HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+HANDLE AsHandle(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
 
 std::intptr_t Open(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
     HANDLE handle = CreateFileA(path.c_str(), access, share, nullptr, disposition,
@@ -23,7 +25,9 @@ std::intptr_t Open(const std::string& path, DWORD access, DWORD share, DWORD dis
 
 }  // namespace
 
-File::File(File&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
+File::File(File&& other) noexcept : handle_(other.handle_) {
+    other.handle_ = -1;
+}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
@@ -34,9 +38,13 @@ File& File::operator=(File&& other) noexcept {
     return *this;
 }
 
-File::~File() { Close(); }
+File::~File() {
+    Close();
+}
 
-bool File::IsOpen() const { return AsHandle(handle_) != INVALID_HANDLE_VALUE; }
+bool File::IsOpen() const {
+    return AsHandle(handle_) != INVALID_HANDLE_VALUE;
+}
 
 void File::Close() {
     if (IsOpen()) CloseHandle(AsHandle(handle_));
@@ -85,7 +93,9 @@ bool File::SeekToStart() {
            SetFilePointer(AsHandle(handle_), 0, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER;
 }
 
-bool File::TruncateHere() { return IsOpen() && SetEndOfFile(AsHandle(handle_)); }
+bool File::TruncateHere() {
+    return IsOpen() && SetEndOfFile(AsHandle(handle_));
+}
 
 File File::OpenReadWriteShareRead(const std::string& path) {
     File file;
