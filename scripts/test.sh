@@ -102,6 +102,7 @@ product_check() {
     grep -Eq '^Magic[[:space:]]+010b[[:space:]]+\(PE32\)' <<<"$headers" || { echo "not PE32"; ok=1; }
     grep -Eq '^Subsystem[[:space:]]+00000002' <<<"$headers" || { echo "not the GUI subsystem"; ok=1; }
     grep -q 'Microsoft.Windows.Common-Controls' "$exe" || { echo "no Common Controls 6 manifest"; ok=1; }
+    grep -Eq '^[[:space:]]+large address aware$' <<<"$headers" || { echo "not large-address-aware"; ok=1; }
     for dll in $(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers"); do
         case ${dll,,} in
         kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | comdlg32.dll | shell32.dll | uxtheme.dll | \
