@@ -22,18 +22,34 @@ constexpr std::size_t kOffsetsPerBlock = std::size_t{1} << kOffsetBlockShift;
 constexpr std::size_t kOffsetMask = kOffsetsPerBlock - 1;
 constexpr std::size_t kOffsetBlockBytes = kOffsetsPerBlock * sizeof(std::uint32_t);
 
+// What a store leaves to the rest of the program when it grows. A fill that takes the last
+// free byte leaves a process that cannot paint, measure its columns, prepare the next
+// statement or report its own failure; so the stores stop growing while less than this could
+// still be had after the growth. About 3 percent of a 32-bit program's 2 GB.
+constexpr std::size_t kHeadroomBytes = std::size_t{64} << 20;
+
 std::size_t heapBytesOfAllStores = 0;
 std::size_t heapLimitOfAllStores = 0;  // 0: none
 
-// An array of `count` T counted in the stores' total; throws std::bad_alloc past the limit.
+// Whether kHeadroomBytes could be had now; gives them straight back. Untouched memory, so
+// the probe costs no more than the system's bookkeeping for one large block.
+bool HeadroomLeft() {
+    void* probe = ::operator new(kHeadroomBytes, std::nothrow);
+    ::operator delete(probe);
+    return probe != nullptr;
+}
+
+// An array of `count` T counted in the stores' total; throws std::bad_alloc past the limit
+// or when the headroom would not be left.
 template <class T>
 T* NewCountedArray(std::size_t count) {
     const std::size_t bytes = count * sizeof(T);
     if (heapLimitOfAllStores != 0 && heapBytesOfAllStores + bytes > heapLimitOfAllStores)
         throw std::bad_alloc();
-    T* array = new T[count];
+    std::unique_ptr<T[]> array(new T[count]);
+    if (!HeadroomLeft()) throw std::bad_alloc();
     heapBytesOfAllStores += bytes;
-    return array;
+    return array.release();
 }
 
 }  // namespace
@@ -167,7 +183,7 @@ int CellStore::WidestCellWidth(int column, const int* charWidths256) const {
                 for (int c = 0; c < columns_; ++c) {
                     const bool nextInChunk = c < lastColumn || row + 1 < endRow;
                     const std::size_t end = nextInChunk ? Offset(firstCell + c + 1) : chunk.used;
-                    const int width = TextWidth(
+                    const int width = ShownCellWidth(
                         charWidths256, std::string_view(chunk.bytes.get() + start, end - start));
                     if (width > widest_[c]) widest_[c] = width;
                     start = end;

@@ -21,13 +21,15 @@ class CellStore {
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }
     // Appends one row of `count` texts (fewer than Columns(): the rest are empty; more:
-    // the extra ones are dropped). False, with nothing appended, when memory runs out.
+    // the extra ones are dropped). False, with nothing appended, when memory runs out, and
+    // already when growing would leave the rest of the process less than 64 MiB: a full
+    // grid must leave room to paint, fit its columns, copy, search and run the next query.
     bool AppendRow(const std::string_view* cells, int count);
     std::string_view Cell(int row, int column) const;  // empty when out of range
-    // Pixel width of the widest cell of the column, each cell measured as the sum of its
-    // bytes' widths in a table of 256 (see TextWidth); 0 when there are no rows or no such
-    // column. The widths of all columns are measured together and kept until the rows or
-    // the table change.
+    // Pixel width of the widest cell of the column, each cell measured as the sum of the
+    // widths of its shown bytes in a table of 256 (see ShownCellWidth); 0 when there are no
+    // rows or no such column. The widths of all columns are measured together and kept until
+    // the rows or the table change.
     int WidestCellWidth(int column, const int* charWidths256) const;
     void Clear();
     // Bytes held for the rows (arena and offsets), for the benchmark's budget.

@@ -1,11 +1,12 @@
 // Files that are not healthy databases, and databases another program holds locked: each
 // gets its message, nothing is created or changed, and the program carries on.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
 #include "../support/db_lock.h"
 #include "db/db_access.h"
-#include "db_scenario.h"
+#include "export_scenario.h"
 #include "gui/cell_store.h"
 
 namespace {
@@ -130,22 +131,26 @@ TEST_F(DbScenario, ADamagedPageCutsTheResultShortWithAnError) {
 
 // The grid's memory runs out part way through a fill: the rows read so far stay, the run
 // says why it stopped, and the next run has the memory again.
-class DbGridMemory : public DbScenario {
+class DbGridMemory : public ExportScenario {
   protected:
     void TearDown() override {
         gui::CellStore::LimitHeapBytesOfAllStores(0);
-        DbScenario::TearDown();
+        ExportScenario::TearDown();
+    }
+    // Runs the statement with room for only about 3 MiB more of grid; answers the rows held.
+    int RunOutOfMemory(const std::string& statement) {
+        gui::CellStore::LimitHeapBytesOfAllStores(gui::CellStore::HeapBytesOfAllStores() +
+                                                  3 * 1024 * 1024);
+        Run(statement);
+        gui::CellStore::LimitHeapBytesOfAllStores(0);
+        return AppState.ResultRowCount;
     }
 };
 
 TEST_F(DbGridMemory, RunningOutKeepsTheRowsReadSoFar) {
     const int total = 50000;  // about 5 MB of text
     Open(MakeDb("many.db", ManyRowsSql(total)));
-    gui::CellStore::LimitHeapBytesOfAllStores(gui::CellStore::HeapBytesOfAllStores() +
-                                              3 * 1024 * 1024);
-    Run("SELECT * FROM t");
-    gui::CellStore::LimitHeapBytesOfAllStores(0);
-    const int rows = AppState.ResultRowCount;
+    const int rows = RunOutOfMemory("SELECT * FROM t");
     EXPECT_GT(rows, 0);
     EXPECT_LT(rows, total);
     EXPECT_EQ(gui::GridRowCount(ResultList), rows);
@@ -161,6 +166,46 @@ TEST_F(DbGridMemory, RunningOutKeepsTheRowsReadSoFar) {
     EXPECT_EQ(gui::GridRowCount(ResultList), total);
     EXPECT_EQ(Message(), "Information: The query matched " + std::to_string(total) +
                              " lines of data and 2 columns in each line");
+}
+
+// What the stopped fill left is an ordinary result: searched, marked, copied and exported
+// whole, and the next statement, of another shape, shows its own columns.
+TEST_F(DbGridMemory, TheRowsHeldAfterRunningOutCanBeUsedLikeAnyResult) {
+    Open(MakeDb("many.db", ManyRowsSql(50000)));
+    const int rows = RunOutOfMemory("SELECT v, record FROM t");
+    ASSERT_GT(rows, 1);
+    const std::string last = std::to_string(rows);
+
+    gui::driver::PressKey('F', gui::ModControl);
+    Idle();
+    gui::driver::TypeText(FindCombo, last);
+    gui::driver::Click(FindAllButton);
+    Idle();
+    EXPECT_EQ(gui::GridCellColour(ResultList, rows - 1, 1), HighlightColour);
+    gui::driver::CloseBox(FindWindow);
+
+    gui::driver::PressKey('T', gui::ModControl);
+    Idle();
+    gui::driver::PressKey('C', gui::ModControl);
+    Idle();
+    EXPECT_EQ(Message(), "Information: [" + last + "] lines copied to the clipboard");
+    const std::string copied = gui::driver::ClipboardText();
+    EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), rows);
+    EXPECT_TRUE(copied.ends_with("|" + last + "|\r\n"));
+
+    OpenExport();
+    TickAll();
+    Choose(DoubleQuote, Space);
+    const std::string dump = dir_.File("held.txt");
+    ExportTo(dump);
+    const std::string bytes = ReadFileBytes(dump);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), rows);
+    EXPECT_TRUE(bytes.ends_with("\" \"" + last + "\"\r\n"));
+    gui::driver::CloseBox(ExportWindow);
+
+    Run("SELECT 'only' AS one");
+    EXPECT_EQ(Headers(), Strings{"one"});
+    EXPECT_EQ(Cells(), std::vector<Strings>{{"only"}});
 }
 
 class DbLocked : public DbScenario {

@@ -99,6 +99,22 @@ TEST_F(DbQuery, ColumnsAreFittedToTheirCellsNotTheirHeaders) {
     EXPECT_LT(gui::GridColumnWidth(ResultList, 0), 100);
 }
 
+// The grid shows the first 259 bytes of a cell, and a fitted column measures no more: long
+// values of any length leave the same readable width, within the 32,767 pixels a column
+// can have, wider than a value of half that length.
+TEST_F(DbQuery, LongValuesFitTheirColumnsToWhatTheGridShows) {
+    Run("SELECT 1 AS n, printf('%.259c', 'W') AS shown, printf('%.5000c', 'W') AS long, "
+        "printf('%.40000c', 'W') AS longer, printf('%.10000000c', 'W') AS ten_mb, "
+        "printf('%.130c', 'W') AS half");
+    const int shown = gui::GridColumnWidth(ResultList, 1);
+    EXPECT_GT(shown, gui::GridColumnWidth(ResultList, 5));
+    EXPECT_LE(shown, 32767);
+    for (int column = 2; column <= 4; ++column)
+        EXPECT_EQ(gui::GridColumnWidth(ResultList, column), shown)
+            << gui::GridHeader(ResultList, column);
+    EXPECT_EQ(gui::GridCell(ResultList, 0, 4).size(), 10000000u);
+}
+
 TEST_F(DbQuery, LargeTextsAndBlobsWithZeroBytesAreShownAsTheEngineGivesThem) {
     MakeDatabase(
         path_,

@@ -126,7 +126,8 @@ TEST(CellStore, ZeroColumnsCountsRowsWithoutCells) {
 }
 
 // Fitting a column: the widest cell by summed character widths, the same as measuring each
-// cell on its own, across chunks, and measured anew once rows come or go.
+// cell on its own, across chunks, and measured anew once rows come or go. A long cell counts
+// with the bytes a grid shows of it, and no width passes what a list view column takes.
 TEST(CellStore, WidestCellWidthMatchesMeasuringEveryCell) {
     int widths[256];
     for (int b = 0; b < 256; ++b) widths[b] = b % 7 + 1;
@@ -147,7 +148,11 @@ TEST(CellStore, WidestCellWidthMatchesMeasuringEveryCell) {
     }
     EXPECT_EQ(store.WidestCellWidth(kColumns, widths), 0);
     ASSERT_TRUE(Append(store, {"", "", std::string(5000, '\x06')}));
-    EXPECT_EQ(store.WidestCellWidth(2, widths), 5000 * 7);
+    EXPECT_EQ(store.WidestCellWidth(2, widths), 259 * 7);
+    int wide[256];
+    std::fill(std::begin(wide), std::end(wide), 200);
+    EXPECT_EQ(store.WidestCellWidth(2, wide), 259 * 200);
+    EXPECT_EQ(gui::FittedColumnWidth(store.WidestCellWidth(2, wide), 12), 32767);
     store.Reset(kColumns);
     ASSERT_TRUE(Append(store, {"a", "", ""}));
     EXPECT_EQ(store.WidestCellWidth(0, widths), widths['a']);

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "gui/headless/model.h"
+#include "gui/text_width.h"
 
 namespace gui {
 
@@ -113,7 +114,7 @@ void GridFitColumn(int gadget, int column) {
     if (list == nullptr || !ValidColumn(*list, column)) return;
     const int source = list->source[column];
     const int widest = source >= 0 ? list->store.WidestCellWidth(source, ArialNormalWidths()) : 0;
-    list->widths[column] = widest + kCellPadding;
+    list->widths[column] = FittedColumnWidth(widest, kCellPadding);
 }
 
 void GridClearRows(int gadget) {

@@ -22,22 +22,24 @@ HFONT ListFont(const GadgetRecord& record) {
     return font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
-void MeasureCharacters(HFONT font, FontMeasures& measures) {
+bool MeasureCharacters(HFONT font, FontMeasures& measures) {
     HDC dc = GetDC(nullptr);
+    if (!dc) return false;
     HGDIOBJ previous = SelectObject(dc, font);
-    GetCharWidth32A(dc, 0, 255, measures.charWidths);
+    const bool measured = GetCharWidth32A(dc, 0, 255, measures.charWidths) != FALSE;
     SelectObject(dc, previous);
     ReleaseDC(nullptr, dc);
+    return measured;
 }
 
 // Autosizes both columns of a hidden list view like the grid, holding one probe row, and
 // keeps what it adds beyond the summed character widths.
-void MeasurePadding(const GadgetRecord& record, HFONT font, FontMeasures& measures) {
+bool MeasurePadding(const GadgetRecord& record, HFONT font, FontMeasures& measures) {
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(record.hwnd, GWL_STYLE)) &
                         ~(LVS_OWNERDATA | WS_VISIBLE);
     HWND probe = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "", style, 0, 0, 200, 100,
                                  GetParent(record.hwnd), nullptr, State().instance, nullptr);
-    if (!probe) return;
+    if (!probe) return false;
     const LRESULT extended = SendMessageA(record.hwnd, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0);
     SendMessageA(probe, LVM_SETEXTENDEDLISTVIEWSTYLE, static_cast<WPARAM>(extended), extended);
     SendMessageA(probe, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -63,17 +65,21 @@ void MeasurePadding(const GadgetRecord& record, HFONT font, FontMeasures& measur
         measures.padding[column] = std::max(0, width - textWidth);
     }
     DestroyWindow(probe);
+    return true;
 }
 
-const FontMeasures& MeasuresFor(const GadgetRecord& record) {
+// The measures of the grid's font, taken once; nullptr when they cannot be taken now, as
+// when the system is short of memory. Failed measures are never kept: they would size every
+// later column wrongly.
+const FontMeasures* MeasuresFor(const GadgetRecord& record) {
     HFONT font = ListFont(record);
     auto& cache = State().fontMeasures;
     auto found = cache.find(font);
-    if (found != cache.end()) return *found->second;
+    if (found != cache.end()) return found->second.get();
     auto measures = std::make_unique<FontMeasures>();
-    MeasureCharacters(font, *measures);
-    MeasurePadding(record, font, *measures);
-    return *cache.emplace(font, std::move(measures)).first->second;
+    if (!MeasureCharacters(font, *measures) || !MeasurePadding(record, font, *measures))
+        return nullptr;
+    return cache.emplace(font, std::move(measures)).first->second.get();
 }
 
 }  // namespace
@@ -92,11 +98,12 @@ void GridFitColumn(int gadget, int column) {
         SendMessageA(record->hwnd, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), LVSCW_AUTOSIZE);
         return;
     }
-    const FontMeasures& measures = MeasuresFor(*record);
+    const FontMeasures* measures = MeasuresFor(*record);
+    if (!measures) return;  // the column keeps its width
     const int source = record->grid->columnSource[static_cast<std::size_t>(column)];
     const int widest =
-        source < 0 ? 0 : record->grid->store.WidestCellWidth(source, measures.charWidths);
-    const int width = widest + measures.padding[column == 0 ? 0 : 1];
+        source < 0 ? 0 : record->grid->store.WidestCellWidth(source, measures->charWidths);
+    const int width = FittedColumnWidth(widest, measures->padding[column == 0 ? 0 : 1]);
     SendMessageA(record->hwnd, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), width);
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "gui/text_width.h"
 #include "gui/win32/grid_common.h"
 
 namespace gui::win32 {
@@ -44,7 +45,7 @@ void PaintColouredCell(const GadgetRecord& record, int gadget, HDC dc, int row, 
     RECT text = cell;
     text.left += column == 0 ? kTextMargin / 3 : kTextMargin;
     text.right -= kTextMargin;
-    const std::string_view cellText = GridCell(gadget, row, column);
+    const std::string_view cellText = GridCell(gadget, row, column).substr(0, kShownCellBytes);
     DrawTextA(dc, cellText.data(), static_cast<int>(cellText.size()), &text,
               DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     RestoreDC(dc, saved);
