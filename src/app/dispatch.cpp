@@ -1,10 +1,15 @@
 // The dispatch table: the one place that maps an event to the action it calls. Gadget and
 // command numbers are unique across the windows, so the window is looked at only for close
-// boxes, and a tray event only by its sub-kind. Whatever has no entry does nothing.
+// boxes, and a tray event only by its sub-kind. Whatever has no entry does nothing. It is
+// also the program's last guard: what an action throws ends that action, not the program.
+#include <exception>
+#include <new>
+
 #include "app/app_state.h"
 #include "app/event_loop.h"
 #include "app/help_window.h"
 #include "app/ids.h"
+#include "app/status.h"
 #include "app/tray.h"
 #include "db/query_runner.h"
 #include "db/schema_browser.h"
@@ -93,9 +98,10 @@ void RunMatching(const Entry (&entries)[N], int number, int subKind) {
     }
 }
 
-}  // namespace
+constexpr char kActionOutOfMemory[] = "The action stopped early, there was not enough memory";
+constexpr char kActionFailed[] = "The action stopped early after an unexpected failure";
 
-void Dispatch(const gui::Event& event) {
+void RunAction(const gui::Event& event) {
     switch (event.kind) {
         case gui::CloseEvent:
             RunMatching(CloseEntries, event.window, event.subKind);
@@ -112,6 +118,27 @@ void Dispatch(const gui::Event& event) {
             break;
         default:
             break;
+    }
+}
+
+// Reports a failure that escaped an action. With memory short, the report itself may fail;
+// then the status bar keeps what it showed and the loop still goes on.
+void ReportEscapedFailure(const char* text) {
+    try {
+        ShowStatus(StatusError, text);
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+void Dispatch(const gui::Event& event) {
+    try {
+        RunAction(event);
+    } catch (const std::bad_alloc&) {
+        ReportEscapedFailure(kActionOutOfMemory);
+    } catch (...) {
+        ReportEscapedFailure(kActionFailed);
     }
     DropEventsOwedByPump();
 }

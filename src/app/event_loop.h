@@ -13,6 +13,8 @@ void PumpEventsNow();
 void DropEventsOwedByPump();
 // Forgets the pump's clock and debt; start-up calls it.
 void ResetPumpState();
+// Runs the action the event selects. An exception that escapes the action ends it there and
+// shows an error in the status bar (kind 2); the loop goes on.
 void Dispatch(const gui::Event& event);
 void ShowAppWindow(int window);
 void CloseAppWindow(int window);

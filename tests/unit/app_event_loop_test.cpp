@@ -3,6 +3,11 @@
 // the icon, and a main window that cannot be created.
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <new>
+#include <stdexcept>
+
+#include "../support/fixture_db.h"
 #include "../support/program_fixture.h"
 #include "app/event_loop.h"
 #include "gui/headless/headless_hooks.h"
@@ -100,6 +105,49 @@ TEST_F(EventLoopTest, StartUpChecksTheTrayIconImageAndOwner) {
     EXPECT_EQ(gui::headless::TrayIconImage(TrayIconId), TrayImage);
     EXPECT_EQ(gui::headless::TrayIconWindow(TrayIconId), MainWindow);
 }
+
+// What an action throws ends that action, not the program: the user reads why, the next
+// action runs, and quitting still writes the settings.
+struct EscapedFailure {
+    const char* caseName;
+    std::exception_ptr failure;
+    const char* message;
+};
+
+class EscapedFailureTest : public ProgramTest,
+                           public ::testing::WithParamInterface<EscapedFailure> {};
+
+TEST_P(EscapedFailureTest, IsReportedAndTheLoopGoesOn) {
+    Start();
+    MakeDatabase(dir_.File("t.db"), "CREATE TABLE t(a);");
+    gui::driver::AnswerNextOpenDialog(dir_.File("t.db"));
+    gui::driver::Click(OpenButton);
+    Idle();
+    gui::headless::ThrowFromNextGadgetText(GetParam().failure);
+    gui::driver::TypeText(QueryCombo, "SELECT 1");
+    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);  // the query runner reads the box
+    Idle();
+    EXPECT_EQ(Message(), std::string("Error: ") + GetParam().message);
+    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
+    Idle();
+    EXPECT_EQ(Message(),
+              "Information: The query matched 1 lines of data and 1 columns in each line");
+    gui::driver::Click(ExitButton);
+    Idle();
+    ASSERT_EQ(AppState.QuitRequested, 1);
+    Stop();
+    EXPECT_NE(ReadFileBytes(dir_.File("Quillet.ini")).find("Query 0 = SELECT 1"),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, EscapedFailureTest,
+    ::testing::Values(EscapedFailure{"OutOfMemory", std::make_exception_ptr(std::bad_alloc()),
+                                     "The action stopped early, there was not enough memory"},
+                      EscapedFailure{"AnyOtherException",
+                                     std::make_exception_ptr(std::runtime_error("x")),
+                                     "The action stopped early after an unexpected failure"}),
+    [](const auto& info) { return std::string(info.param.caseName); });
 
 class FailedStartTest : public ProgramTest {};
 

@@ -1,5 +1,6 @@
 // Headless gadgets: creation, texts, items, the splitter and the keyboard focus.
 #include <algorithm>
+#include <utility>
 
 #include "gui/headless/model.h"
 
@@ -162,6 +163,8 @@ void SetGadgetText(int gadget, const std::string& text) {
 }
 
 std::string GadgetText(int gadget) {
+    if (std::exception_ptr failure = std::exchange(State().gadgetTextFailure, nullptr))
+        std::rethrow_exception(failure);
     const Gadget* g = GadgetAt(gadget);
     if (g == nullptr) return {};
     switch (g->kind) {

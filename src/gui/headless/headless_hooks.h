@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -20,6 +21,9 @@ void QueueInputAfterPolls(int polls, std::function<void()> action);
 void SetTrayAvailable(bool available);
 // The next OpenWindow fails (answers 0).
 void FailNextOpenWindow();
+// The next GadgetText throws `failure` instead of answering: a failure (memory above all)
+// that escapes whatever action asked.
+void ThrowFromNextGadgetText(std::exception_ptr failure);
 
 // Read-back.
 int GadgetFont(int gadget);      // 0 when none was set

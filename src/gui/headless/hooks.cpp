@@ -12,6 +12,10 @@ void FailNextOpenWindow() {
     State().failNextWindow = true;
 }
 
+void ThrowFromNextGadgetText(std::exception_ptr failure) {
+    State().gadgetTextFailure = std::move(failure);
+}
+
 int GadgetFont(int gadget) {
     const Gadget* g = GadgetAt(gadget);
     return g != nullptr ? g->font : 0;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -115,6 +116,7 @@ struct Model {
     std::map<int, TrayIcon> trayIcons;
     bool trayAvailable = true;
     bool failNextWindow = false;
+    std::exception_ptr gadgetTextFailure;  // thrown by the next GadgetText
 
     // Input handed over by the driver, processed one message per poll.
     std::deque<std::function<void()>> input;

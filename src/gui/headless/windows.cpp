@@ -48,6 +48,7 @@ void ReleaseAll() {
     m.clipboardHeld = false;
     m.trayAvailable = true;
     m.failNextWindow = false;
+    m.gadgetTextFailure = nullptr;
     ProgramEvents().Clear();
     Shortcuts().Clear();
 }
