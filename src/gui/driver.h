@@ -5,6 +5,7 @@
 // the test then lets the program handle it (see app/program.h, RunUntilIdle).
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace gui::driver {
@@ -23,6 +24,13 @@ void Activate(int window);                              // user brings the windo
 void Minimise(int window);                              // the minimise box
 void TrayMouse(int icon, int subKind);                  // a mouse action on the tray icon
 void DragSplitter(int gadget, int toPosition);  // drags the bar so the upper part is that high
+
+// Input in the middle of an action: `ready` is asked each time the program looks at its queue,
+// in its loop or in the pump of a running action, and at the first look at which it holds,
+// `input` (driver calls, whose input the same look may take) runs once. The headless backend
+// asks at every poll; the Win32 one at a timer message of the driver's window, which the
+// program takes through its own pump or loop, about every 10 ms.
+void QueueInputWhen(std::function<bool()> ready, std::function<void()> input);
 
 // Modal dialogs: the next dialog of that kind answers with this path ("" = cancelled)
 // instead of showing itself; the request it was given is kept for inspection.

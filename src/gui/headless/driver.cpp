@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "gui/event_queue.h"
+#include "gui/headless/headless_hooks.h"
 #include "gui/headless/input_messages.h"
 #include "gui/headless/model.h"
 
@@ -193,6 +194,15 @@ void DragSplitter(int gadget, int toPosition) {
         const int before = g->splitter->position;
         SetSplitterPosition(gadget, toPosition);
         if (g->splitter->position != before) PushGadgetEvent(*g, LeftClick);
+    });
+}
+
+void QueueInputWhen(std::function<bool()> ready, std::function<void()> input) {
+    QueueInputAfterPolls(0, [ready = std::move(ready), input = std::move(input)]() mutable {
+        if (ready())
+            input();
+        else
+            QueueInputWhen(std::move(ready), std::move(input));
     });
 }
 

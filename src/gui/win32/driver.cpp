@@ -185,6 +185,10 @@ void DragSplitter(int gadget, int toPosition) {
     PostMessageA(record->hwnd, WM_LBUTTONUP, 0, MousePoint(5, target));
 }
 
+void QueueInputWhen(std::function<bool()> ready, std::function<void()> input) {
+    QueueDriverInputWhen(std::move(ready), std::move(input));
+}
+
 void AnswerNextOpenDialog(const std::string& path) {
     State().openDialog.answers.push_back(path);
 }

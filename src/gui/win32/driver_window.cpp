@@ -5,8 +5,12 @@
 // combo box, a pick from a combo box's list, and the title-bar buttons. Because these are
 // posted messages, they reach the program through its own loop in the order they were
 // queued, together with the mouse messages the driver posts to the controls themselves.
+// Input that waits for a condition is looked at on a timer of the same window, whose
+// messages the program takes through its own pump or loop like any other.
 #include <windows.h>
 #include <commctrl.h>
+
+#include <vector>
 
 #include "gui/win32/driver_messages.h"
 
@@ -15,6 +19,13 @@ namespace gui::win32 {
 namespace {
 
 constexpr const char* kDriverClass = "QuilletTestDriver";
+constexpr UINT_PTR kInputTimer = 1;
+
+struct InputWhen {
+    std::function<bool()> ready;
+    std::function<void()> input;
+};
+std::vector<InputWhen> waitingInput;
 
 // A window the user can reach: shown and not minimised.
 bool Reachable(HWND window) {
@@ -119,7 +130,24 @@ void WindowAction(int window, DriverAction action) {
     }
 }
 
+// Runs the waiting input whose condition now holds; the timer stops when none waits.
+void RunReadyInput(HWND hwnd) {
+    std::vector<InputWhen> waiting = std::move(waitingInput);
+    waitingInput.clear();
+    for (InputWhen& entry : waiting) {
+        if (entry.ready())
+            entry.input();
+        else
+            waitingInput.push_back(std::move(entry));
+    }
+    if (waitingInput.empty()) KillTimer(hwnd, kInputTimer);
+}
+
 LRESULT CALLBACK DriverProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_TIMER && wParam == kInputTimer) {
+        RunReadyInput(hwnd);
+        return 0;
+    }
     if (message != kDriverMessage) return DefWindowProcA(hwnd, message, wParam, lParam);
     const auto action = static_cast<DriverAction>(LOWORD(wParam));
     const int number = static_cast<int>(lParam);
@@ -172,11 +200,19 @@ void PostDriverAction(DriverAction action, int number, int extra) {
                      static_cast<LPARAM>(number));
 }
 
+void QueueDriverInputWhen(std::function<bool()> ready, std::function<void()> input) {
+    HWND window = DriverWindow();
+    if (!window) return;
+    waitingInput.push_back(InputWhen{std::move(ready), std::move(input)});
+    SetTimer(window, kInputTimer, USER_TIMER_MINIMUM, nullptr);
+}
+
 void DestroyDriverWindow() {
     HWND& window = State().driverWindow;
-    if (window) DestroyWindow(window);
+    if (window) DestroyWindow(window);  // its timer goes with it
     window = nullptr;
     State().typedTexts.clear();
+    waitingInput.clear();
 }
 
 }  // namespace gui::win32
