@@ -11,9 +11,12 @@
 namespace gui::driver {
 
 // Input
-void Click(int gadget);                                 // a push button, as a mouse click
-void SelectItem(int gadget, int index);                 // user picks a list-box entry (click)
-void DoubleClickItem(int gadget, int index);            // user double-clicks a list-box entry
+void Click(int gadget);                  // a push button, as a mouse click
+void SelectItem(int gadget, int index);  // user picks a list-box entry (click)
+// The second press of a double-click on a list-box entry. Its first press is a SelectItem of
+// the same entry, which the program must have handled first: a press that arrives while
+// the first one's action runs is dropped like any other input.
+void DoubleClickItem(int gadget, int index);
 void ChooseEntry(int gadget, int index);                // user picks an entry of a combo's list
 void TypeText(int gadget, const std::string& text);     // replaces the edit text of a combo
 void PressKey(int key, int modifiers);                  // to the active window's focused gadget

@@ -100,22 +100,51 @@ TEST_F(DbBrowse, ClickingAColumnShowsItsDeclaredType) {
     EXPECT_EQ(AppState.LastAction, "GetColumnName");
 }
 
-TEST_F(DbBrowse, DoubleClicksWriteTemplatesIntoTheQueryBox) {
-    Open(MakeDb("orders.db", "CREATE TABLE orders(id, total); CREATE TABLE z(q);"));
-    // The first click of a double-click runs the click action; the double-click then comes
-    // as a separate event once that action is done.
-    gui::driver::SelectItem(TableList, 0);
-    Idle();
-    TableQueryTemplate();
-    EXPECT_EQ(gui::GadgetText(QueryCombo), "SELECT * FROM orders WHERE ");
-    EXPECT_EQ(gui::FocusedGadget(), QueryCombo);
-    gui::driver::SelectItem(ColumnList, 0);
-    Idle();
-    ColumnQueryTemplate();
-    EXPECT_EQ(gui::GadgetText(QueryCombo), "SELECT id FROM orders WHERE ");
-    EXPECT_EQ(gui::FocusedGadget(), QueryCombo);
-    EXPECT_EQ(gui::GridRowCount(ResultList), 0);  // nothing was run
+struct DoubleClickCase {
+    const char* name;
+    int table;  // entry of TableList chosen before, -1 for none
+    int list;   // TableList or ColumnList
+    int entry;  // the entry double-clicked
+    const char* query;
+    Strings columns;  // ColumnList afterwards
+};
+
+void PrintTo(const DoubleClickCase& c, std::ostream* out) {
+    *out << c.name;
 }
+
+class DbDoubleClick : public DbScenario, public ::testing::WithParamInterface<DoubleClickCase> {};
+
+// The first press of a double-click is a click, whose action chooses the table or column;
+// the second press then writes the template from that choice, and runs nothing.
+TEST_P(DbDoubleClick, WritesTheTemplateOfTheEntryIntoTheQueryBox) {
+    const DoubleClickCase& c = GetParam();
+    Open(MakeDb("orders.db", "CREATE TABLE orders(id, total); CREATE TABLE z(q);"));
+    if (c.table >= 0) {
+        gui::driver::SelectItem(TableList, c.table);
+        Idle();
+    }
+    gui::driver::SelectItem(c.list, c.entry);
+    Idle();
+    gui::driver::DoubleClickItem(c.list, c.entry);
+    Idle();
+    EXPECT_EQ(gui::GadgetText(QueryCombo), c.query);
+    EXPECT_EQ(gui::FocusedGadget(), QueryCombo);
+    EXPECT_EQ(Items(ColumnList), c.columns);
+    EXPECT_EQ(AppState.QueryHistory, Strings{});  // nothing was run
+    EXPECT_EQ(gui::GridRowCount(ResultList), 0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Entries, DbDoubleClick,
+    ::testing::Values(
+        DoubleClickCase{"SelectedTable", -1, TableList, 0, "SELECT * FROM orders WHERE ", {"id", "total"}},
+        DoubleClickCase{"OtherTable", -1, TableList, 1, "SELECT * FROM z WHERE ", {"q"}},
+        DoubleClickCase{"Column", -1, ColumnList, 1, "SELECT total FROM orders WHERE ", {"id", "total"}},
+        DoubleClickCase{"ColumnOfOtherTable", 1, ColumnList, 0, "SELECT q FROM z WHERE ", {"q"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(DbBrowse, ADatabaseWithoutTablesReportsMissingColumnInformation) {
     Open(MakeDb("empty.db", "CREATE VIEW only_a_view AS SELECT 1;"));

@@ -166,10 +166,11 @@ TEST_F(HeadlessInput, ListBoxClickReportsOnceAndAgainOnTheSameEntry) {
     EXPECT_EQ(gui::FocusedGadget(), 9);
 }
 
-TEST_F(HeadlessInput, DoubleClickComesAfterTheClickOfItsFirstPress) {
+TEST_F(HeadlessInput, DoubleClickIsTheSecondPressAfterTheClickOfTheFirst) {
+    gui::driver::SelectItem(9, 1);
+    EXPECT_EQ(TakeEvents(), (std::vector<Event>{GadgetEv(9, gui::LeftClick)}));
     gui::driver::DoubleClickItem(9, 1);
-    EXPECT_EQ(TakeEvents(),
-              (std::vector<Event>{GadgetEv(9, gui::LeftClick), GadgetEv(9, gui::LeftDoubleClick)}));
+    EXPECT_EQ(TakeEvents(), (std::vector<Event>{GadgetEv(9, gui::LeftDoubleClick)}));
     EXPECT_EQ(gui::SelectedItem(9), 1);
 }
 

@@ -70,11 +70,10 @@ void SelectItem(int gadget, int index) {
 void DoubleClickItem(int gadget, int index) {
     QueueInput([gadget, index] {
         Gadget* g = PressOn(gadget);
-        if (g == nullptr || g->kind != GadgetKind::ListBox) return;
-        ClickListEntry(*g, index);
-        if (index >= 0 && index < static_cast<int>(g->items.size())) {
-            PushGadgetEvent(*g, LeftDoubleClick);
-        }
+        if (g == nullptr || g->kind != GadgetKind::ListBox || index < 0 ||
+            index >= static_cast<int>(g->items.size()))
+            return;
+        PushGadgetEvent(*g, LeftDoubleClick);
     });
 }
 

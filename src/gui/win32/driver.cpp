@@ -94,7 +94,6 @@ void DoubleClickItem(int gadget, int index) {
     if (!record || record->kind != GadgetKind::ListBox) return;
     PostDriverAction(DriverAction::Press, gadget);
     if (!ListItemPoint(record->hwnd, index, point)) return;
-    PostClick(record->hwnd, point.x, point.y, 0);
     PostMessageA(record->hwnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MousePoint(point.x, point.y));
     PostMessageA(record->hwnd, WM_LBUTTONUP, 0, MousePoint(point.x, point.y));
 }
