@@ -1,5 +1,6 @@
 // The query history and the remembered directory across runs: start with a given Quillet.ini
 // in the start-up folder, run queries, quit, and compare the file byte for byte.
+#include <functional>
 #include <optional>
 
 #include "db_scenario.h"
@@ -113,6 +114,46 @@ const RunCase kRunCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsHistoryRun, ::testing::ValuesIn(kRunCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct QuitWithWindowCase {
+    const char* name;
+    std::function<void()> openWindow;  // the user opens it after a query
+    int window;
+    std::function<void()> quit;
+};
+
+class SettingsQuitWithWindowOpen : public SettingsHistory,
+                                   public ::testing::WithParamInterface<QuitWithWindowCase> {};
+
+// The other windows take no part in quitting: the loop ends, and shutdown writes the file.
+TEST_P(SettingsQuitWithWindowOpen, WritesTheFolderAndTheQueries) {
+    const QuitWithWindowCase& c = GetParam();
+    Start();
+    const std::string dir = OpenSomeDatabase();
+    Run("SELECT 1");
+    c.openWindow();
+    Idle();
+    ASSERT_TRUE(gui::WindowExists(c.window));
+    c.quit();
+    Idle();
+    ASSERT_EQ(AppState.QuitRequested, 1) << "the quit was not handled";
+    EXPECT_TRUE(gui::WindowExists(c.window));
+    Stop();  // the shutdown that follows the loop
+
+    EXPECT_EQ(Ini(), "[Last Dir]\r\nLast Database Dir = " + dir +
+                         "\r\n[Queries]\r\nQuery 0 = SELECT 1\r\n");
+    EXPECT_FALSE(gui::WindowExists(c.window));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SettingsQuitWithWindowOpen,
+    ::testing::Values(QuitWithWindowCase{"FindByExitButton",
+                                         [] { gui::driver::PressKey('F', gui::ModControl); },
+                                         FindWindow, [] { gui::driver::Click(ExitButton); }},
+                      QuitWithWindowCase{"ExportByCloseBox",
+                                         [] { gui::driver::Click(ExportButton); }, ExportWindow,
+                                         [] { gui::driver::CloseBox(MainWindow); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The group "Queries" holding Query 0 = q<first> to Query <count - 1> = q<first + count - 1>.
 std::string QueriesGroup(int first, int count) {
