@@ -1,23 +1,25 @@
 // Minimising MainWindow puts it in the tray; only a left double-click on the icon brings
-// it back, as often as the user likes.
+// it back, as often as the user likes. The find and export windows stay in use meanwhile.
 #include <string>
 
-#include "../support/program_fixture.h"
+#include "export_scenario.h"
 
 namespace {
 
+void MinimiseToTray() {
+    gui::driver::Minimise(MainWindow);
+    RunUntilIdle();
+}
+
+void ExpectInTray() {
+    EXPECT_EQ(AppState.TrayActive, 1);
+    EXPECT_FALSE(gui::IsWindowVisible(MainWindow));
+    EXPECT_TRUE(gui::TrayIconExists(TrayIconId));
+    EXPECT_EQ(gui::TrayTooltip(TrayIconId), "Tallyhawk, v0.02");
+}
+
 class TrayTest : public ProgramTest {
   protected:
-    void MinimiseToTray() {
-        gui::driver::Minimise(MainWindow);
-        Idle();
-    }
-    void ExpectInTray() {
-        EXPECT_EQ(AppState.TrayActive, 1);
-        EXPECT_FALSE(gui::IsWindowVisible(MainWindow));
-        EXPECT_TRUE(gui::TrayIconExists(TrayIconId));
-        EXPECT_EQ(gui::TrayTooltip(TrayIconId), "Tallyhawk, v0.02");
-    }
     void ExpectRestored() {
         EXPECT_EQ(AppState.TrayActive, 0);
         EXPECT_TRUE(gui::IsWindowVisible(MainWindow));
@@ -65,6 +67,45 @@ TEST_F(TrayTest, QuittingFromTheTrayRemovesTheIcon) {
     MinimiseToTray();
     Stop();
     EXPECT_FALSE(gui::TrayIconExists(TrayIconId));
+}
+
+using TrayWithToolWindows = ExportScenario;
+
+// Both windows are top-level windows of their own: the main window's trip to the tray
+// neither hides them nor keeps their gadgets from acting.
+TEST_F(TrayWithToolWindows, FindAndExportWorkWhileTheMainWindowIsInTheTray) {
+    Open(MakeDb(
+        "tools.db",
+        "CREATE TABLE t(a, b); INSERT INTO t VALUES ('x', 'abc'), ('ABC', 'y'), ('z', 'w');"));
+    Run("SELECT a, b FROM t");
+    gui::driver::PressKey('F', gui::ModControl);
+    Idle();
+    OpenExport();
+    MinimiseToTray();
+    ExpectInTray();
+    ASSERT_TRUE(gui::IsWindowVisible(FindWindow));
+    ASSERT_TRUE(gui::IsWindowVisible(ExportWindow));
+
+    gui::driver::TypeText(FindCombo, "abc");
+    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);  // First match
+    Idle();
+    EXPECT_EQ(gui::GridCellColour(ResultList, 0, 1), HighlightColour);
+    EXPECT_EQ(gui::GridCellColour(ResultList, 1, 0), -1);
+    EXPECT_EQ(gui::GadgetText(FindCombo), "");
+    gui::driver::TypeText(FindCombo, "abc");
+    gui::driver::Click(FindAllButton);
+    Idle();
+    EXPECT_EQ(gui::GridCellColour(ResultList, 1, 0), HighlightColour);
+    EXPECT_EQ(gui::GridCellColour(ResultList, 2, 1), NormalColour);
+
+    Choose(DoubleQuote, Comma);
+    TickAll();
+    EXPECT_EQ(Message(), "Information: 2 Item(s) tagged");
+    const std::string dump = dir_.File("dump.txt");
+    ExportTo(dump);
+    EXPECT_EQ(ReadFileBytes(dump), "\"x\",\"abc\"\r\n\"ABC\",\"y\"\r\n\"z\",\"w\"\r\n");
+    EXPECT_EQ(Message(), "Information: Saving Line 2");
+    ExpectInTray();
 }
 
 }  // namespace
