@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The product at its memory limit (a benchmark-style check, not a test: it takes minutes and
+# most of the machine's memory). Runs the real 32-bit Quillet.exe under Wine on a query that
+# never ends,
+#   WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT x, printf('%.100c','a') FROM c
+# until the grid can hold no more, then goes on as a user would: exports the rows held
+# through the export window and the real save dialog (a file of about 4 GB, removed once
+# counted), runs another query, marks and copies its rows, and quits with Alt+X. Prints the
+# rows held, the process's peak memory and the times, and checks that the program went on and
+# wrote Quillet.ini. Its screenshots land in $QUILLET_BUILD_ROOT/capacity.
+set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
+
+bash "$QUILLET_REPO/scripts/setup.sh"
+build_tree "$QUILLET_BUILD_ROOT/win32" "$(windows_build_args i686) -DBUILD_TESTING=OFF" Quillet
+
+trap 'stop_wine; stop_display' EXIT
+start_display
+start_wine
+export QUILLET_EXE=$QUILLET_BUILD_ROOT/win32/Quillet.exe E2E_WORK=$QUILLET_BUILD_ROOT/capacity
+. "$QUILLET_REPO/tests/e2e/support.bash"
+trap 'stop_quillet; stop_wine; stop_display' EXIT
+
+mkdir -p "$E2E_WORK/data"
+database=$E2E_WORK/data/empty.db
+dump=$E2E_WORK/data/held.txt
+sqlite3 "$database" "CREATE TABLE t(a);"
+endless="WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT x, printf('%.100c','a') FROM c"
+
+start_quillet
+wait_main_window
+open_database "$database"
+
+begin=$SECONDS
+focus "$MAIN"
+main_click 380 557
+key Home shift+End BackSpace
+type_text "$endless"
+key Return
+wait_idle 3600
+fill_seconds=$((SECONDS - begin))
+peak_kib=$(awk '/^VmHWM/ { print $2 }' "/proc/$QUILLET_PID/status")
+screenshot held
+log "the fill ended after $fill_seconds s; peak memory $((peak_kib / 1024)) MiB"
+
+# Every column, between single quotes and separated by commas.
+begin=$SECONDS
+EXPORT=$(open_window_with '^Export list$' main_click 810 515)
+export_click() { client_click "$EXPORT" 220 560 "$@"; }
+focus "$EXPORT"
+key ctrl+t
+export_click 60 497 # DelimiterCombo: opens its list
+sleep 0.5
+key s Return # "Single quote"
+export_click 160 497 # SeparatorCombo
+sleep 0.5
+key c Return # "Comma"
+export_click 60 535 # "Export now"
+dialog=$(wait_window '^Save returned query$' 120)
+focus "$dialog"
+key Home shift+End BackSpace
+type_text "Z:${dump//\//\\}"
+key Return
+wait_window_gone '^Save returned query$' 60
+wait_idle 3600
+export_seconds=$((SECONDS - begin))
+rows=$(wc -l <"$dump")
+last=$(tail -n 1 "$dump" | cut -d, -f1 | tr -d "'")
+rm -f "$dump"
+[ "$rows" -gt 0 ] && [ "$last" = "$rows" ] || fail "the dump holds $rows lines, the last '$last'"
+focus "$EXPORT"
+key Escape
+wait_window_gone '^Export list$' 60
+
+run_query "SELECT 'after' AS one"
+printf 'placeholder' | xclip -i -selection clipboard
+focus "$MAIN"
+key ctrl+t
+wait_idle
+key ctrl+c
+wait_idle
+[ "$(clipboard)" = "after|" ] || fail "the clipboard holds '$(clipboard)' after the next query"
+screenshot after
+key alt+x
+expect_exit_code 0
+grep -qF "Query 1 = SELECT 'after' AS one" "$E2E_WORK/start/Quillet.ini" ||
+    fail "Quillet.ini does not hold the queries of the run"
+
+echo
+echo "Rows held at the out-of-memory stop: $rows"
+echo "Peak memory of Quillet.exe: $((peak_kib / 1024)) MiB, $((peak_kib * 1024 / rows)) bytes per row held"
+echo "Fill until the stop: $fill_seconds s; export of the rows held: $export_seconds s"
+echo "Then another query, marked and copied, and Alt+X wrote Quillet.ini"
