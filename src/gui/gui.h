@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -231,6 +232,9 @@ void GridSetBackground(int gadget, std::uint32_t colour);
 
 void GridSetRowSelected(int gadget, int row, bool selected);
 bool GridRowSelected(int gadget, int row);
+// The first selected row after `afterRow` (-1: from the top), or -1 when there is none.
+// Walking the selection this way asks the control once per selected row, not once per row.
+int GridNextSelectedRow(int gadget, int afterRow);
 void GridSetRowFocused(int gadget, int row, bool focused);
 bool GridRowFocused(int gadget, int row);
 // Scrolls the row fully into view.
@@ -268,9 +272,19 @@ std::string TrayTooltip(int icon);
 // ---------------------------------------------------------------------------------------
 // Clipboard
 
-enum class ClipboardResult { Placed, CannotOpen, NoMemory };
-// Empties the clipboard and places the text in the ANSI text format, ended by one NUL.
-ClipboardResult SetClipboardText(const std::string& text);
+enum class ClipboardResult {
+    Placed,
+    CannotOpen,  // another program holds the clipboard open
+    NoMemory,    // the memory for the text cannot be had
+    Refused,     // the system did not take the text (the clipboard was emptied)
+};
+// Writes the text into the memory it is given: exactly the announced length, no more.
+using ClipboardFill = std::function<void(char* bytes)>;
+// Places a text of `length` bytes in the ANSI text format, ended by one NUL, written once
+// into the clipboard's own memory: the memory is had and `fill` writes the text into it
+// before the clipboard is opened, emptied and given it. So every failure but Refused leaves
+// what the clipboard held; `fill` runs only when the memory was had.
+ClipboardResult SetClipboardText(std::uint64_t length, const ClipboardFill& fill);
 
 // ---------------------------------------------------------------------------------------
 // File dialogs (modal). Both answer the chosen full path, or empty text when cancelled.

@@ -1,13 +1,93 @@
 // Marking the rows of the result grid (the grid's own selection) and copying the marked
 // rows to the clipboard: one line per row, each cell followed by "|", CR LF after every line.
+// The copy measures its text first and writes it once, straight into the clipboard's memory,
+// so a large marking needs the text's memory once and nothing that grows.
 #include "tools/row_marking.h"
 
+#include <cstdint>
+#include <cstring>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
+#include "app/event_loop.h"
 #include "app/ids.h"
 #include "app/status.h"
 #include "gui/gui.h"
+
+namespace {
+
+constexpr char CannotOpenMessage[] =
+    "Cannot put the marked lines on the clipboard, another program holds it open";
+constexpr char NoMemoryMessage[] =
+    "Cannot put the marked lines on the clipboard, there is not enough memory";
+constexpr char RefusedMessage[] =
+    "Cannot put the marked lines on the clipboard, the system did not take the text";
+
+// Consecutive marked rows, first to last. The marks are read once, as runs: the text is
+// measured over them and then written from them, so both passes cover the same rows even
+// when the user changes the marks while the copy keeps the windows painted.
+struct RowRun {
+    int first = 0;
+    int last = 0;
+};
+
+// The bytes of one row's line: every cell followed by "|", then CR LF.
+std::uint64_t LineLength(int row) {
+    std::uint64_t length = 2;
+    for (int column = 0; column < AppState.ResultColumnCount; ++column)
+        length += gui::GridCell(ResultList, row, column).size() + 1;
+    return length;
+}
+
+char* WriteLine(int row, char* out) {
+    for (int column = 0; column < AppState.ResultColumnCount; ++column) {
+        const std::string_view cell = gui::GridCell(ResultList, row, column);
+        if (!cell.empty()) std::memcpy(out, cell.data(), cell.size());  // an empty view may be null
+        out += cell.size();
+        *out++ = '|';
+    }
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
+}
+
+// Collects the marked rows of the result in grid order as runs and answers the length of
+// their text, counted in 64 bits so that no sum overflows in the 32-bit program. Throws
+// std::bad_alloc when the runs do not fit in memory.
+std::uint64_t MeasureMarkedRows(std::vector<RowRun>& runs) {
+    std::uint64_t length = 0;
+    for (int row = gui::GridNextSelectedRow(ResultList, -1);
+         row >= 0 && row < AppState.ResultRowCount;
+         row = gui::GridNextSelectedRow(ResultList, row)) {
+        if (!runs.empty() && runs.back().last == row - 1)
+            runs.back().last = row;
+        else
+            runs.push_back(RowRun{row, row});
+        length += LineLength(row);
+        PumpEvents();
+    }
+    return length;
+}
+
+// Writes the lines of the runs, exactly the length MeasureMarkedRows answered for them.
+void WriteLines(const std::vector<RowRun>& runs, char* out) {
+    for (const RowRun& run : runs) {
+        for (int row = run.first; row <= run.last; ++row) {
+            out = WriteLine(row, out);
+            PumpEvents();
+        }
+    }
+}
+
+int LineCount(const std::vector<RowRun>& runs) {
+    int count = 0;
+    for (const RowRun& run : runs) count += run.last - run.first + 1;
+    return count;
+}
+
+}  // namespace
 
 void MarkAllRows() {
     gui::SetFocus(ResultList);
@@ -31,32 +111,31 @@ void CopyMarkedRows() {
         ShowStatus(StatusInfo, "There is nothing marked to copy from!!");
         return;
     }
-    std::string text;
-    int count = 0;
-    for (int row = 0; row < AppState.ResultRowCount; ++row) {
-        if (!gui::GridRowSelected(ResultList, row)) continue;
-        ++count;
-        for (int column = 0; column < AppState.ResultColumnCount; ++column) {
-            text += gui::GridCell(ResultList, row, column);
-            text += '|';
-        }
-        text += "\r\n";
+    std::vector<RowRun> runs;
+    std::uint64_t length = 0;
+    try {
+        length = MeasureMarkedRows(runs);
+    } catch (const std::bad_alloc&) {  // the runs of a scattered marking did not fit
+        ShowStatus(StatusError, NoMemoryMessage);
+        return;
     }
     // Also an empty text: with nothing marked the clipboard is emptied.
-    switch (gui::SetClipboardText(text)) {
+    const gui::ClipboardResult result =
+        gui::SetClipboardText(length, [&runs](char* bytes) { WriteLines(runs, bytes); });
+    switch (result) {
         case gui::ClipboardResult::Placed:
             // Appended piece by piece: g++ 12 warns falsely on "[" + std::to_string(...).
-            ShowStatus(StatusInfo, std::string("[").append(std::to_string(count)) +
+            ShowStatus(StatusInfo, std::string("[").append(std::to_string(LineCount(runs))) +
                                        "] lines copied to the clipboard");
             break;
         case gui::ClipboardResult::CannotOpen:
-            ShowStatus(
-                StatusError,
-                "Cannot put the marked lines on the clipboard, another program holds it open");
+            ShowStatus(StatusError, CannotOpenMessage);
             break;
         case gui::ClipboardResult::NoMemory:
-            ShowStatus(StatusError,
-                       "Cannot put the marked lines on the clipboard, there is not enough memory");
+            ShowStatus(StatusError, NoMemoryMessage);
+            break;
+        case gui::ClipboardResult::Refused:
+            ShowStatus(StatusError, RefusedMessage);
             break;
     }
 }

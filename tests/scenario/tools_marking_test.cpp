@@ -1,57 +1,14 @@
 // Marking rows with Ctrl+T and Ctrl+U, and copying the marked rows with Ctrl+C: the
 // messages, the selection and focus they leave, and the clipboard's bytes.
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "db_scenario.h"
+#include "marking_scenario.h"
 
 namespace {
 
 using gui::driver::ClickGridRow;
-using gui::driver::PressKey;
-
-const char* const PeopleSql =
-    "CREATE TABLE people(id INTEGER, name TEXT, age INTEGER);"
-    "INSERT INTO people VALUES (1, 'Ann', 30), (2, 'Bob', 41), (3, 'Z\xC3\xBCrich', NULL),"
-    " (4, 'a|b', 7), (5, 'two' || char(13) || char(10) || 'lines', '');";
-
-class Marking : public DbScenario {
-  protected:
-    void SetUp() override {
-        DbScenario::SetUp();
-        Open(MakeDb("people.db", PeopleSql));
-        Run("SELECT * FROM people");
-        ASSERT_EQ(gui::GridRowCount(ResultList), 5);
-        gui::driver::SetClipboardFromOutside("from before");
-    }
-    void TearDown() override {
-        gui::driver::HoldClipboard(false);
-        DbScenario::TearDown();
-    }
-
-    static void Press(char letter) {
-        PressKey(letter, gui::ModControl);
-        RunUntilIdle();
-    }
-
-    static std::vector<int> Selected() {
-        std::vector<int> rows;
-        for (int r = 0; r < gui::GridRowCount(ResultList); ++r) {
-            if (gui::GridRowSelected(ResultList, r)) rows.push_back(r);
-        }
-        return rows;
-    }
-    static std::vector<int> Focused() {
-        std::vector<int> rows;
-        for (int r = 0; r < gui::GridRowCount(ResultList); ++r) {
-            if (gui::GridRowFocused(ResultList, r)) rows.push_back(r);
-        }
-        return rows;
-    }
-};
-
-const std::string kAllRows =
-    "1|Ann|30|\r\n2|Bob|41|\r\n3|Z\xFCrich||\r\n4|a|b|7|\r\n5|two\r\nlines||\r\n";
 
 TEST_F(Marking, CtrlTMarksEveryRowMovesTheFocusToTheGridAndLeavesTheLastRowFocused) {
     ASSERT_EQ(gui::FocusedGadget(), QueryCombo);
@@ -91,6 +48,27 @@ TEST_F(Marking, RowsMarkedWithTheMouseAreCopiedInGridOrder) {
     Press('C');
     EXPECT_EQ(gui::driver::ClipboardText(), "1|Ann|30|\r\n2|Bob|41|\r\n4|a|b|7|\r\n");
     EXPECT_EQ(Message(), "Information: [3] lines copied to the clipboard");
+}
+
+TEST_F(Marking, UnmarkingOneOfManyMarkedRowsCopiesTheRowsOnBothSidesOfIt) {
+    Run("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000)"
+        " SELECT x, 'row ' || x FROM c");
+    ASSERT_EQ(gui::GridRowCount(ResultList), 3000);
+    Press('T');
+    ClickGridRow(ResultList, 1499, gui::ModControl);
+    Idle();
+    Press('C');
+    EXPECT_EQ(Message(), "Information: [2999] lines copied to the clipboard");
+    std::string expected;
+    for (int x = 1; x <= 3000; ++x) {
+        if (x != 1500) expected += std::to_string(x) + "|row " + std::to_string(x) + "|\r\n";
+    }
+    const std::string copied = gui::driver::ClipboardText();
+    EXPECT_EQ(copied.size(), expected.size());
+    EXPECT_TRUE(copied == expected)
+        << "the first difference is at byte "
+        << std::mismatch(copied.begin(), copied.end(), expected.begin(), expected.end()).first -
+               copied.begin();
 }
 
 TEST_F(Marking, CtrlCInTheQueryBoxCopiesTheMarkedRowsNotTheBoxText) {

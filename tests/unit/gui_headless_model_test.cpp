@@ -3,6 +3,7 @@
 // driver, the clipboard and the validation of embedded icons.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -199,14 +200,59 @@ TEST_F(HeadlessModel, AnswersAreUsedOnceInTheOrderGiven) {
     EXPECT_EQ(gui::OpenFileDialog({}), "");
 }
 
-TEST_F(HeadlessModel, ClipboardHeldByAnotherProgramCannotBeOpened) {
+// How the clipboard answers a text of eight bytes: the memory is had and filled before the
+// clipboard is opened, so only a refused text costs what the clipboard held before.
+struct ClipboardCase {
+    const char* name;
+    bool held;
+    std::uint64_t memoryLimit;
+    bool refuses;
+    gui::ClipboardResult result;
+    bool filled;
+    const char* clipboardAfter;
+};
+
+class ClipboardPlacing : public HeadlessModel,
+                         public ::testing::WithParamInterface<ClipboardCase> {};
+
+TEST_P(ClipboardPlacing, HasTheMemoryFirstAndKeepsTheOldTextWhereItCan) {
+    const ClipboardCase& c = GetParam();
+    const std::string text = "1|Ann|\r\n";
     gui::driver::SetClipboardFromOutside("theirs");
-    gui::driver::HoldClipboard(true);
-    EXPECT_EQ(gui::SetClipboardText("ours"), gui::ClipboardResult::CannotOpen);
-    EXPECT_EQ(gui::driver::ClipboardText(), "theirs");
+    gui::driver::HoldClipboard(c.held);
+    gui::headless::LimitClipboardMemory(c.memoryLimit);
+    gui::headless::SetClipboardRefuses(c.refuses);
+    bool filled = false;
+    EXPECT_EQ(gui::SetClipboardText(text.size(),
+                                    [&](char* bytes) {
+                                        text.copy(bytes, text.size());
+                                        filled = true;
+                                    }),
+              c.result);
+    EXPECT_EQ(filled, c.filled);
     gui::driver::HoldClipboard(false);
-    EXPECT_EQ(gui::SetClipboardText("1|Ann|\r\n"), gui::ClipboardResult::Placed);
-    EXPECT_EQ(gui::driver::ClipboardText(), "1|Ann|\r\n");
+    EXPECT_EQ(gui::driver::ClipboardText(), c.clipboardAfter);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    HeadlessModel, ClipboardPlacing,
+    ::testing::Values(
+        ClipboardCase{"Placed",               false, UINT64_MAX, false, gui::ClipboardResult::Placed,     true,  "1|Ann|\r\n"},
+        ClipboardCase{"MemoryJustEnough",     false, 8,          false, gui::ClipboardResult::Placed,     true,  "1|Ann|\r\n"},
+        ClipboardCase{"MemoryOneByteShort",   false, 7,          false, gui::ClipboardResult::NoMemory,   false, "theirs"},
+        ClipboardCase{"HeldByAnotherProgram", true,  UINT64_MAX, false, gui::ClipboardResult::CannotOpen, true,  "theirs"},
+        ClipboardCase{"RefusedBySystem",      false, UINT64_MAX, true,  gui::ClipboardResult::Refused,    true,  ""}),
+    [](const ::testing::TestParamInfo<ClipboardCase>& info) { return info.param.name; });
+// clang-format on
+
+TEST_F(HeadlessModel, ClipboardTextLongerThanAnyMemoryIsNotTried) {
+    gui::driver::SetClipboardFromOutside("theirs");
+    bool filled = false;
+    EXPECT_EQ(gui::SetClipboardText(UINT64_MAX - 1, [&](char*) { filled = true; }),
+              gui::ClipboardResult::NoMemory);
+    EXPECT_FALSE(filled);
+    EXPECT_EQ(gui::driver::ClipboardText(), "theirs");
 }
 
 struct IconFault {

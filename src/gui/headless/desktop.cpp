@@ -1,5 +1,7 @@
 // Headless status bars, balloon tooltips, the tray, the clipboard and the file dialogs
 // (answered by the test driver instead of a user).
+#include <exception>
+
 #include "gui/headless/model.h"
 
 namespace gui {
@@ -100,15 +102,24 @@ std::string TrayTooltip(int icon) {
     return it != State().trayIcons.end() ? it->second.tooltip : std::string();
 }
 
-ClipboardResult SetClipboardText(const std::string& text) {
+// As on Windows: the memory first (no more than the limit a test set), filled before the
+// clipboard is opened; a refused text leaves the clipboard emptied.
+ClipboardResult SetClipboardText(std::uint64_t length, const ClipboardFill& fill) {
     Model& m = State();
-    if (m.clipboardHeld) return ClipboardResult::CannotOpen;
+    if (length > m.clipboardMemoryLimit) return ClipboardResult::NoMemory;
+    std::string text;
     try {
-        m.clipboard = text;
-    } catch (const std::bad_alloc&) {
-        m.clipboard.clear();  // emptied before the text could be placed
+        text.resize(static_cast<std::size_t>(length));
+    } catch (const std::exception&) {  // bad_alloc, or a length beyond max_size
         return ClipboardResult::NoMemory;
     }
+    fill(text.data());
+    if (m.clipboardHeld) return ClipboardResult::CannotOpen;
+    if (m.clipboardRefuses) {
+        m.clipboard.clear();
+        return ClipboardResult::Refused;
+    }
+    m.clipboard = std::move(text);
     return ClipboardResult::Placed;
 }
 

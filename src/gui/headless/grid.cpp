@@ -188,6 +188,14 @@ bool GridRowSelected(int gadget, int row) {
     return list != nullptr && ValidRow(*list, row) && (list->rowFlags[row] & kSelected) != 0;
 }
 
+int GridNextSelectedRow(int gadget, int afterRow) {
+    const ListData* list = ListAt(gadget);
+    if (list == nullptr) return -1;
+    for (int row = std::max(afterRow + 1, 0); row < list->store.Rows(); ++row)
+        if (list->rowFlags[row] & kSelected) return row;
+    return -1;
+}
+
 void GridSetRowFocused(int gadget, int row, bool focused) {
     ListData* list = ListAt(gadget);
     if (list == nullptr || !ValidRow(*list, row)) return;

@@ -24,6 +24,11 @@ void FailNextOpenWindow();
 // The next GadgetText throws `failure` instead of answering: a failure (memory above all)
 // that escapes whatever action asked.
 void ThrowFromNextGadgetText(std::exception_ptr failure);
+// The clipboard's memory cannot be had for a text longer than `bytes` (SetClipboardText
+// answers NoMemory); while `refuses`, the system does not take a text (Refused). ReleaseAll
+// lifts both.
+void LimitClipboardMemory(std::uint64_t bytes);
+void SetClipboardRefuses(bool refuses);
 
 // Read-back.
 int GadgetFont(int gadget);      // 0 when none was set

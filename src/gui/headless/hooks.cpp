@@ -16,6 +16,14 @@ void ThrowFromNextGadgetText(std::exception_ptr failure) {
     State().gadgetTextFailure = std::move(failure);
 }
 
+void LimitClipboardMemory(std::uint64_t bytes) {
+    State().clipboardMemoryLimit = bytes;
+}
+
+void SetClipboardRefuses(bool refuses) {
+    State().clipboardRefuses = refuses;
+}
+
 int GadgetFont(int gadget) {
     const Gadget* g = GadgetAt(gadget);
     return g != nullptr ? g->font : 0;

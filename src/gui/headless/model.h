@@ -129,6 +129,8 @@ struct Model {
 
     std::string clipboard;
     bool clipboardHeld = false;
+    std::uint64_t clipboardMemoryLimit = UINT64_MAX;  // longest text whose memory can be had
+    bool clipboardRefuses = false;                    // SetClipboardData fails
     std::deque<std::string> openAnswers, saveAnswers;
     driver::DialogSeen lastOpen, lastSave;
 };

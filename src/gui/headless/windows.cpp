@@ -46,6 +46,8 @@ void ReleaseAll() {
     m.openAnswers.clear();
     m.saveAnswers.clear();
     m.clipboardHeld = false;
+    m.clipboardMemoryLimit = UINT64_MAX;
+    m.clipboardRefuses = false;
     m.trayAvailable = true;
     m.failNextWindow = false;
     m.gadgetTextFailure = nullptr;

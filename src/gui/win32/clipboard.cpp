@@ -1,25 +1,41 @@
-// Placing text on the clipboard in the ANSI text format.
-#include <cstring>
+// Placing text on the clipboard in the ANSI text format. The text is written once, straight
+// into the movable memory the clipboard will own, and the clipboard is opened only when that
+// memory is ready: other programs are not kept waiting while the text is written, and a text
+// that cannot be had in memory leaves the clipboard as it was.
+#include <cstdint>
 
 #include "gui/win32/backend_state.h"
 
 namespace gui {
 
-ClipboardResult SetClipboardText(const std::string& text) {
-    if (!OpenClipboard(nullptr)) return ClipboardResult::CannotOpen;
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, text.size() + 1);
-    if (!memory) {
-        CloseClipboard();
+ClipboardResult SetClipboardText(std::uint64_t length, const ClipboardFill& fill) {
+    // With its closing NUL the text must fit in the address space (the 32-bit build).
+    if (length >= SIZE_MAX) return ClipboardResult::NoMemory;
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<SIZE_T>(length) + 1);
+    if (!memory) return ClipboardResult::NoMemory;
+    char* bytes = static_cast<char*>(GlobalLock(memory));
+    if (!bytes) {
+        GlobalFree(memory);
         return ClipboardResult::NoMemory;
     }
-    EmptyClipboard();
-    if (void* bytes = GlobalLock(memory)) {
-        std::memcpy(bytes, text.c_str(), text.size() + 1);
+    try {
+        fill(bytes);
+    } catch (...) {  // a fill that throws gives the memory back
         GlobalUnlock(memory);
+        GlobalFree(memory);
+        throw;
     }
-    if (!SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
+    bytes[length] = '\0';
+    GlobalUnlock(memory);
+    if (!OpenClipboard(nullptr)) {
+        GlobalFree(memory);
+        return ClipboardResult::CannotOpen;
+    }
+    EmptyClipboard();
+    const bool placed = SetClipboardData(CF_TEXT, memory) != nullptr;
+    if (!placed) GlobalFree(memory);  // the clipboard owns it only once it was taken
     CloseClipboard();
-    return ClipboardResult::Placed;
+    return placed ? ClipboardResult::Placed : ClipboardResult::Refused;
 }
 
 }  // namespace gui

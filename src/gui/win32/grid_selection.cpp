@@ -104,6 +104,21 @@ bool GridRowSelected(int gadget, int row) {
     return ItemState(*record, row, LVIS_SELECTED);
 }
 
+// The virtual list view keeps its selection as ranges and finds the next selected item
+// without visiting the rows between; changes still waiting beside the list reach it first.
+int GridNextSelectedRow(int gadget, int afterRow) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record) return -1;
+    FlushRowStates(*record);
+    SyncItemCount(*record);
+    const int rows = ListRowCount(*record);
+    const int from = std::max(afterRow, -1);
+    if (from + 1 >= rows) return -1;
+    const int next = static_cast<int>(
+        SendMessageA(record->hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(from), LVNI_SELECTED));
+    return next > from && next < rows ? next : -1;
+}
+
 // One row holds the focus: giving it to a row takes it from the row that had it.
 void GridSetRowFocused(int gadget, int row, bool focused) {
     GadgetRecord* record = ListWithRow(gadget, row);
