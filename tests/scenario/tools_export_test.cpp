@@ -81,6 +81,16 @@ TEST_F(ExportWindowTest, ShowsItsLayoutWithARowPerResultColumnNamedAfterThatColu
     for (int r = 0; r < 4; ++r) EXPECT_FALSE(gui::GridRowSelected(ExportColumnList, r));
 }
 
+TEST_F(ExportWindowTest, ARowBearsTheWholeNameOfItsColumnHoweverLong) {
+    OpenShop();
+    std::string name;
+    while (name.size() < 3000) name += std::to_string(name.size()) + ' ';  // a cut shows
+    Run("SELECT a AS \"" + name + "\", b FROM t");
+    ASSERT_EQ(Headers(), (Strings{name, "b"}));
+    OpenExport();
+    EXPECT_EQ(ExportRows(), (Strings{name, "b"}));
+}
+
 TEST_F(ExportWindowTest, IsFilledOnceAndReplacedByAFreshOneOnTheNextOpening) {
     OpenShop();
     Run("SELECT a, b FROM t");

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "gui/win32/gadgets_common.h"
 #include "gui/win32/grid_common.h"
@@ -215,17 +216,24 @@ void GridSetHeader(int gadget, int column, const std::string& header) {
                  reinterpret_cast<LPARAM>(&info));
 }
 
+// The control answers no length, only as much of the text as the buffer holds: a text that
+// fills the buffer may have been cut, so it is read again into one twice as large.
 std::string GridHeader(int gadget, int column) {
     GadgetRecord* record = FindList(gadget);
     if (!record || column < 0 || column >= ListColumnCount(*record)) return {};
-    char buffer[1024] = {};
-    LVCOLUMNA info{};
-    info.mask = LVCF_TEXT;
-    info.pszText = buffer;
-    info.cchTextMax = sizeof buffer;
-    SendMessageA(record->hwnd, LVM_GETCOLUMNA, static_cast<WPARAM>(column),
-                 reinterpret_cast<LPARAM>(&info));
-    return buffer;
+    std::string buffer;
+    for (std::size_t size = 1024;; size *= 2) {
+        buffer.assign(size, '\0');
+        LVCOLUMNA info{};
+        info.mask = LVCF_TEXT;
+        info.pszText = buffer.data();
+        info.cchTextMax = static_cast<int>(size);
+        if (!SendMessageA(record->hwnd, LVM_GETCOLUMNA, static_cast<WPARAM>(column),
+                          reinterpret_cast<LPARAM>(&info)))
+            return {};
+        const std::size_t length = buffer.find('\0');
+        if (length < size - 1 || size > INT_MAX / 2) return buffer.substr(0, length);
+    }
 }
 
 int GridColumnCount(int gadget) {
