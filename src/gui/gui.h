@@ -175,6 +175,8 @@ bool CreateCheckList(int window, int gadget, int x, int y, int width, int height
 // Splitter holding two existing gadgets of the same window, upper and lower, re-parented
 // into it. With `separator` the bar is 7 pixels (a raised ridge), else 4. Dragging the bar
 // moves it (clamped to 0 .. height - bar) and reports GadgetEvent(gadget, LeftClick).
+// Releasing a splitter releases the gadgets it holds: created again under its number around
+// those same gadgets, it finds them gone and answers false.
 bool CreateSplitter(int window, int gadget, int x, int y, int width, int height, int upperGadget,
                     int lowerGadget, bool separator);
 void SetSplitterPosition(int gadget, int position);

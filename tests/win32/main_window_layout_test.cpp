@@ -27,6 +27,37 @@ TEST_F(MainWindowLayoutTest, WindowIsCentredOnTheScreen) {
     ExpectCentredOnScreen(MainHwnd());
 }
 
+// Creating a gadget under a number in use releases the old one first, and a splitter goes
+// with the gadgets it holds: made again around new lists it holds those; made again around
+// the lists that went with it, it finds them gone and refuses.
+TEST_F(MainWindowLayoutTest, TheSplitterCreatedAgainReleasesTheOldOneWithItsLists) {
+    Start();
+    const HWND oldSplitter = GetDlgItem(MainHwnd(), SchemaSplitter);
+    ASSERT_NE(oldSplitter, nullptr);
+    constexpr int kUpper = 50, kLower = 51;  // numbers the program does not use
+    ASSERT_TRUE(gui::CreateListBox(MainWindow, kUpper, 0, 0, 10, 10));
+    ASSERT_TRUE(gui::CreateListBox(MainWindow, kLower, 0, 0, 10, 10));
+    ASSERT_TRUE(
+        gui::CreateSplitter(MainWindow, SchemaSplitter, 725, 60, 170, 426, kUpper, kLower, true));
+    EXPECT_FALSE(IsWindow(oldSplitter));
+    EXPECT_FALSE(gui::GadgetExists(TableList));
+    EXPECT_FALSE(gui::GadgetExists(ColumnList));
+    const HWND splitter = GetDlgItem(MainHwnd(), SchemaSplitter);
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_NE(GetDlgItem(splitter, kUpper), nullptr);
+    EXPECT_NE(GetDlgItem(splitter, kLower), nullptr);
+    gui::SetSplitterPosition(SchemaSplitter, 100);
+    EXPECT_EQ(gui::GadgetRect(kLower), (gui::Rect{725, 167, 170, 319}));
+
+    EXPECT_FALSE(
+        gui::CreateSplitter(MainWindow, SchemaSplitter, 725, 60, 170, 426, kUpper, kLower, true));
+    EXPECT_FALSE(IsWindow(splitter));
+    EXPECT_FALSE(gui::GadgetExists(SchemaSplitter));
+    EXPECT_FALSE(gui::GadgetExists(kUpper));
+    EXPECT_FALSE(gui::GadgetExists(kLower));
+    EXPECT_EQ(GetDlgItem(MainHwnd(), SchemaSplitter), nullptr);
+}
+
 struct ControlCase {
     const char* name;
     int gadget;

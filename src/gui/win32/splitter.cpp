@@ -124,6 +124,13 @@ bool CreateSplitter(int window, int gadget, int x, int y, int width, int height,
                                     WS_CLIPCHILDREN | WS_GROUP, WS_EX_CONTROLPARENT, x, y, width,
                                     height, "");
     if (!hwnd) return false;
+    upper = FindGadget(upperGadget);
+    lower = FindGadget(lowerGadget);
+    if (!upper || !lower) {
+        // They were held by the splitter this one replaces and went with it.
+        DestroyGadget(gadget);
+        return false;
+    }
     GadgetRecord& record = *FindGadget(gadget);
     record.splitter = std::make_unique<SplitterData>();
     SplitterData& split = *record.splitter;
@@ -131,8 +138,8 @@ bool CreateSplitter(int window, int gadget, int x, int y, int width, int height,
     split.lower = lowerGadget;
     split.separator = separator;
     split.bar = separator ? 7 : 4;
-    SetParent(FindGadget(upperGadget)->hwnd, hwnd);
-    SetParent(FindGadget(lowerGadget)->hwnd, hwnd);
+    SetParent(upper->hwnd, hwnd);
+    SetParent(lower->hwnd, hwnd);
     Place(record, (height - split.bar) / 2);
     return true;
 }
