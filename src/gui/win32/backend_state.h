@@ -71,6 +71,14 @@ struct PendingRowStates {
     int focusRow = -1;  // with focusTouched: the row that is to hold the focus, -1 none
 };
 
+// Whether every row of a list was selected, as the control said at one turn of the message
+// queue with that many rows (turn 0: not known).
+struct AllSelectedAnswer {
+    unsigned long turn = 0;
+    int rows = -1;
+    bool all = false;
+};
+
 struct GadgetRecord {
     HWND hwnd = nullptr;
     int window = 0;
@@ -83,6 +91,7 @@ struct GadgetRecord {
     CellColours cellColours;
     bool coloursChanged = false;  // since the control was last told to repaint
     PendingRowStates pendingRows;
+    AllSelectedAnswer allSelected;
     std::unique_ptr<GridData> grid;
     std::unique_ptr<CheckListData> checkList;
     std::unique_ptr<SplitterData> splitter;
@@ -130,6 +139,9 @@ struct Backend {
     HWND clipboardHolder = nullptr;
     HWND driverWindow = nullptr;
     std::deque<std::string> typedTexts;  // texts of TypeText until the program takes them
+    // Counts the looks at the message queue (from 1): input that changes a list's selection
+    // reaches the controls only at one of them.
+    unsigned long queueTurn = 1;
 };
 
 Backend& State();

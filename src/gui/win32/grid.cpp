@@ -253,6 +253,7 @@ void GridClearRows(int gadget) {
     if (!record) return;
     record->cellColours.Clear();
     record->pendingRows = {};
+    record->allSelected = {};
     if (record->grid) {
         GridData& grid = *record->grid;
         const int columns = ListColumnCount(*record);

@@ -20,6 +20,18 @@ int ControlFocusRow(const GadgetRecord& record) {
         SendMessageA(record.hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
 }
 
+// Whether all `rows` rows are selected, asked of the control at most once per turn of the
+// message queue: between two turns only the program changes the selection, and its changes
+// forget the answer. Under Wine every message to a control costs microseconds, so a walk
+// over a million marked rows must not ask once per row.
+bool AllRowsSelected(GadgetRecord& record, int rows) {
+    AllSelectedAnswer& known = record.allSelected;
+    const unsigned long turn = State().queueTurn;
+    if (known.turn != turn || known.rows != rows)
+        known = {turn, rows, SendMessageA(record.hwnd, LVM_GETSELECTEDCOUNT, 0, 0) == rows};
+    return known.all;
+}
+
 bool ItemState(const GadgetRecord& record, int row, UINT mask) {
     return (SendMessageA(record.hwnd, LVM_GETITEMSTATE, static_cast<WPARAM>(row), mask) & mask) !=
            0;
@@ -46,6 +58,7 @@ void FlushRowStates(GadgetRecord& record) {
     PendingRowStates pending = std::move(record.pendingRows);
     record.pendingRows = {};
     if (pending.touched == 0 && !pending.focusTouched) return;
+    record.allSelected = {};
     SyncItemCount(record);
     const int rows = ListRowCount(record);
     // Some list views (Wine's) still visit every item of a change of all; they repaint
@@ -106,6 +119,7 @@ bool GridRowSelected(int gadget, int row) {
 
 // The virtual list view keeps its selection as ranges and finds the next selected item
 // without visiting the rows between; changes still waiting beside the list reach it first.
+// With every row selected (Ctrl+T) no row needs a message.
 int GridNextSelectedRow(int gadget, int afterRow) {
     GadgetRecord* record = FindList(gadget);
     if (!record) return -1;
@@ -114,6 +128,7 @@ int GridNextSelectedRow(int gadget, int afterRow) {
     const int rows = ListRowCount(*record);
     const int from = std::max(afterRow, -1);
     if (from + 1 >= rows) return -1;
+    if (AllRowsSelected(*record, rows)) return from + 1;
     const int next = static_cast<int>(
         SendMessageA(record->hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(from), LVNI_SELECTED));
     return next > from && next < rows ? next : -1;

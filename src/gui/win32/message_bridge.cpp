@@ -100,6 +100,7 @@ using namespace win32;
 bool PollEvent(Event& event) {
     if (ProgramEvents().Pop(event)) return true;
     FlushGridChanges(GridFlush::Busy);
+    ++State().queueTurn;
     MSG message;
     if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return false;
     RouteMessage(message);
@@ -111,6 +112,7 @@ Event WaitEvent() {
     Event event;
     if (ProgramEvents().Pop(event)) return event;
     FlushGridChanges();
+    ++State().queueTurn;
     MSG message;
     if (GetMessageA(&message, nullptr, 0, 0) > 0) RouteMessage(message);
     if (!ProgramEvents().Pop(event)) event = Event{};
@@ -119,7 +121,8 @@ Event WaitEvent() {
 
 bool EventsPending() {
     if (!ProgramEvents().Empty()) return true;
-    FlushGridChanges();  // a repaint it asks for is pending work too
+    FlushGridChanges();   // a repaint it asks for is pending work too
+    ++State().queueTurn;  // looking may deliver messages sent by other threads
     MSG message;
     return PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE) != 0;
 }
