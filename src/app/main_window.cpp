@@ -126,7 +126,6 @@ gui::WindowHandle BuildMainWindow() {
     // never seen, which the layout accepts.
     const int fieldRightEdges[] = {712, 912};
     gui::CreateStatusBar(MainWindow, fieldRightEdges, 2, 18);
-    ShowAppWindow(MainWindow);
     return handle;
 }
 

@@ -7,8 +7,8 @@
 #include "gui/gui.h"
 
 void DecodeEmbeddedImages();
-// Builds MainWindow hidden with all its gadgets and status bar, then shows it. Returns 0
-// only when the window itself cannot be created.
+// Builds MainWindow hidden with all its gadgets and status bar; start-up shows it once the
+// program can take input. Returns 0 only when the window itself cannot be created.
 gui::WindowHandle BuildMainWindow();
 void AddBalloonTip(int window, int gadget, const std::string& text);
 // The eight tooltips of the main window, in their fixed order.

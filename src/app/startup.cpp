@@ -50,6 +50,11 @@ bool StartUp() {
     ShowStatus(StatusInfo, "Record(s)");
     LoadSettings();
     BuildSchemaSplitter();
+    // Shown last: a user acts on a window as soon as it shows, and until the shortcuts are
+    // registered and the pump of ShowStatus above has run, a key given to it would be lost
+    // (dropped by the pump, or handed to a gadget as a plain key). From here on nothing
+    // pumps before the event loop takes the first event.
+    ShowAppWindow(MainWindow);
     gui::SetFocus(OpenButton);
     AppState.QuitRequested = 0;
     return true;
