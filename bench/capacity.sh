@@ -12,7 +12,7 @@ set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
 
 bash "$QUILLET_REPO/scripts/setup.sh"
-build_tree "$QUILLET_BUILD_ROOT/win32" "$(windows_build_args i686) -DBUILD_TESTING=OFF" Quillet
+build_product
 
 trap 'stop_wine; stop_display' EXIT
 start_display

@@ -36,6 +36,22 @@ windows_build_args() {  # i686 | x86_64
     echo "-DCMAKE_TOOLCHAIN_FILE=$QUILLET_REPO/cmake/mingw-$1.cmake -DCMAKE_BUILD_TYPE=Release"
 }
 
+# The product, $QUILLET_BUILD_ROOT/win32/Quillet.exe (i686).
+build_product() {
+    build_tree "$QUILLET_BUILD_ROOT/win32" "$(windows_build_args i686) -DBUILD_TESTING=OFF" Quillet
+}
+
+# Runs one tests/e2e script on the product, in its own work folder $QUILLET_BUILD_ROOT/e2e/NAME
+# (emptied by the script), on $DISPLAY with a running wineserver.
+e2e_script() {
+    local script=$1 name
+    name=$(basename "$script" .sh)
+    QUILLET_EXE=$QUILLET_BUILD_ROOT/win32/Quillet.exe \
+        QUILLET_DEMO_SQL=$QUILLET_REPO/demo/demo.sql \
+        E2E_WORK=$QUILLET_BUILD_ROOT/e2e/$name \
+        timeout 600 bash "$script"
+}
+
 # Starts Xvfb on a free display and exports DISPLAY; QUILLET_XVFB_PID names it for stop_display.
 start_display() {
     local n

@@ -8,7 +8,7 @@ set -euo pipefail
 bash "$QUILLET_REPO/scripts/setup.sh"
 
 say "Building Quillet.exe (i686)"
-build_tree "$QUILLET_BUILD_ROOT/win32" "$(windows_build_args i686) -DBUILD_TESTING=OFF" Quillet
+build_product
 out=$QUILLET_BUILD_ROOT/win32
 
 demo=$out/demo.db

@@ -96,7 +96,7 @@ fuzz_targets() {
 
 # The product: a PE32 GUI program whose imports are all DLLs of Windows itself.
 product_check() {
-    build_tree "$QUILLET_BUILD_ROOT/win32" "$(windows_build_args i686) -DBUILD_TESTING=OFF" Quillet || return 1
+    build_product || return 1
     local exe=$QUILLET_BUILD_ROOT/win32/Quillet.exe headers dll ok=0
     headers=$(i686-w64-mingw32-objdump -p "$exe") || return 1
     grep -Eq '^Magic[[:space:]]+010b[[:space:]]+\(PE32\)' <<<"$headers" || { echo "not PE32"; ok=1; }
@@ -116,15 +116,6 @@ product_check() {
 win32_tests() {
     build_tree "$QUILLET_BUILD_ROOT/win64" "$(windows_build_args x86_64)" quillet_win32_tests &&
         (cd "$QUILLET_BUILD_ROOT/win64/tests" && timeout 900 "$WINE64" quillet_win32_tests.exe)
-}
-
-e2e_script() {
-    local script=$1 name
-    name=$(basename "$script" .sh)
-    QUILLET_EXE=$QUILLET_BUILD_ROOT/win32/Quillet.exe \
-        QUILLET_DEMO_SQL=$QUILLET_REPO/demo/demo.sql \
-        E2E_WORK=$QUILLET_BUILD_ROOT/e2e/$name \
-        timeout 600 bash "$script"
 }
 
 trap 'stop_wine; stop_display' EXIT
