@@ -45,7 +45,8 @@ log "the fill ended after $fill_seconds s; peak memory $((peak_kib / 1024)) MiB"
 
 # Every column, between single quotes and separated by commas.
 begin=$SECONDS
-EXPORT=$(open_window_with '^Export list$' main_click 810 515)
+open_window_with '^Export list$' main_click 810 515
+EXPORT=$WINDOW
 export_click() { client_click "$EXPORT" 220 560 "$@"; }
 focus "$EXPORT"
 key ctrl+t
@@ -56,21 +57,19 @@ export_click 160 497 # SeparatorCombo
 sleep 0.5
 key c Return # "Comma"
 export_click 60 535 # "Export now"
-dialog=$(wait_window '^Save returned query$' 120)
+wait_window '^Save returned query$' 120
+dialog=$WINDOW
 focus "$dialog"
 key Home shift+End BackSpace
 type_text "Z:${dump//\//\\}"
-key Return
-wait_window_gone '^Save returned query$' 60
+close_window_with '^Save returned query$' key_to "$dialog" Return
 wait_idle 3600
 export_seconds=$((SECONDS - begin))
 rows=$(wc -l <"$dump")
 last=$(tail -n 1 "$dump" | cut -d, -f1 | tr -d "'")
 rm -f "$dump"
 [ "$rows" -gt 0 ] && [ "$last" = "$rows" ] || fail "the dump holds $rows lines, the last '$last'"
-focus "$EXPORT"
-key Escape
-wait_window_gone '^Export list$' 60
+close_window_with '^Export list$' key_to "$EXPORT" Escape
 
 run_query "SELECT 'after' AS one"
 printf 'placeholder' | xclip -i -selection clipboard
@@ -81,8 +80,7 @@ key ctrl+c
 wait_idle
 [ "$(clipboard)" = "after|" ] || fail "the clipboard holds '$(clipboard)' after the next query"
 screenshot after
-key alt+x
-expect_exit_code 0
+quit_with_alt_x
 grep -qF "Query 1 = SELECT 'after' AS one" "$E2E_WORK/start/Quillet.ini" ||
     fail "Quillet.ini does not hold the queries of the run"
 

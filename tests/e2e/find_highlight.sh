@@ -8,10 +8,16 @@ mkdir -p "$E2E_WORK/data"
 database=$E2E_WORK/data/demo.db
 make_demo_database "$database"
 
-# Pixels of the highlight colour, RGB(244, 21, 11), in a screenshot.
-highlighted_pixels() {
-    convert "$1" -fill black +opaque 'rgb(244,21,11)' -fill white -opaque 'rgb(244,21,11)' \
-        -format '%[fx:round(mean*w*h)]' info:
+# Leaves in PIXELS the number of pixels of the highlight colour, RGB(244, 21, 11), on the screen.
+count_highlighted() {
+    screenshot "$1"
+    PIXELS=$(convert "$E2E_WORK/$1.png" -fill black +opaque 'rgb(244,21,11)' -fill white \
+        -opaque 'rgb(244,21,11)' -format '%[fx:round(mean*w*h)]' info:) ||
+        fail "cannot count the pixels of $1.png"
+}
+highlighted() {
+    count_highlighted after-search
+    [ "$PIXELS" -gt 100 ]
 }
 
 start_quillet
@@ -19,31 +25,17 @@ wait_main_window
 open_database "$database"
 run_query "SELECT record, name, city FROM customers ORDER BY record"
 
-find_window=$(open_window_with '^Find data$' key ctrl+f)
-log "find window $find_window is open"
-screenshot before-search
-before=$(highlighted_pixels "$E2E_WORK/before-search.png")
-[ "$before" = 0 ] || fail "$before pixels have the highlight colour before any search"
+open_window_with '^Find data$' main_key ctrl+f
+find_window=$WINDOW
+count_highlighted before-search
+[ "$PIXELS" = 0 ] || fail "$PIXELS pixels have the highlight colour before any search"
 
-focus "$find_window"
-type_text "dublin"
-key Return
-pixels=0
-for i in $(seq 50); do
-    screenshot after-search
-    pixels=$(highlighted_pixels "$E2E_WORK/after-search.png")
-    [ "$pixels" -gt 100 ] && break
-    sleep 0.2
-done
-[ "$pixels" -gt 100 ] || fail "no cell is shown in the highlight colour after Return"
-log "the matching cell is shown highlighted ($pixels pixels)"
+type_into "$find_window" "dublin"
+retry_until "Return in the find window shows the match" 120 highlighted key_to "$find_window" Return
+log "the matching cell is shown highlighted ($PIXELS pixels)"
 
-focus "$find_window"
-key Escape
-wait_window_gone '^Find data$' 60
+close_window_with '^Find data$' key_to "$find_window" Escape
 log "Escape closed the find window"
 
-focus "$MAIN"
-key alt+x
-expect_exit_code 0
+quit_with_alt_x
 log "passed"

@@ -5,24 +5,48 @@
 #   QUILLET_DEMO_SQL  demo/demo.sql
 #   E2E_WORK          a folder of the script's own in the build tree (emptied here)
 #   DISPLAY, WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES  a running Xvfb and the build's Wine prefix
-# Under qemu the 32-bit program runs about ten times slower: every wait polls, with generous limits.
-set -euo pipefail
+#
+# Every step checks its effect and does again what a user would do again when nothing happened:
+# Quillet.exe drops the keys and clicks that come while an action runs, and on a busy machine
+# (under qemu the 32-bit program runs about ten times slower) a script cannot know when that is.
+# Steps are retried only once the program has been idle for a while without the effect showing,
+# and only steps that do no harm when done twice. Every wait polls, with generous limits.
+#
+# Helpers that find something leave it in a variable (WINDOW, TICKS, ...) rather than printing
+# it: a failure inside $(...) would end only that subshell. Every failure, wherever it happens,
+# writes its reason to the log, takes a screenshot and ends the script.
+set -eEuo pipefail
 
 : "${QUILLET_EXE:?}" "${E2E_WORK:?}" "${DISPLAY:?}" "${WINEPREFIX:?}"
 BANNER=$'\xc2\xb0\xc2\xb2\xc2\xb3 Quillet v0.02 \xc2\xb3\xc2\xb2\xc2\xb0 - '  # as X shows it, UTF-8
 MAIN_CLIENT_W=905
 MAIN_CLIENT_H=602
 QUILLET_PID=
+MAIN=
+WINDOW=
+TICKS=
+LAST_TICKS=
+QUIET=0
+RETRY_ATTEMPT=1
 
 rm -rf "$E2E_WORK"
 mkdir -p "$E2E_WORK/start"
 
-log() { printf '[%s] %s\n' "$(date +%T)" "$*"; }
+# The script's own output, also for helpers that run in a subshell whose output is captured.
+exec {E2E_LOG}>&1
+
+log() { printf '[%s] %s\n' "$(date +%T)" "$*" >&"$E2E_LOG"; }
+
 fail() {
     log "FAIL: $*"
     screenshot failure
+    # In a subshell exit ends only the subshell: the script's own process is told as well.
+    if [ "$BASHPID" != "$$" ]; then kill -USR1 "$$" 2>/dev/null || true; fi
     exit 1
 }
+trap 'exit 1' USR1
+trap 'fail "ended by a signal (the time limit of the run?)"' TERM
+trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed (status $?)"' ERR
 
 screenshot() { import -window root "$E2E_WORK/$1.png" 2>/dev/null || true; }
 
@@ -35,21 +59,88 @@ stop_quillet() {
 }
 trap stop_quillet EXIT
 
-# Starts Quillet.exe with the fresh folder $E2E_WORK/start as its current directory.
+# Starts Quillet.exe with the fresh folder $E2E_WORK/start as its current directory. The wine
+# launcher execs the program, so QUILLET_PID is the process of Quillet.exe itself.
 start_quillet() {
     log "starting $QUILLET_EXE in $E2E_WORK/start"
     (cd "$E2E_WORK/start" && exec wine "$QUILLET_EXE") >"$E2E_WORK/wine.log" 2>&1 &
     QUILLET_PID=$!
 }
 
-# Waits until Quillet.exe has ended and checks its exit code.
+quillet_running() { [ -n "$QUILLET_PID" ] && kill -0 "$QUILLET_PID" 2>/dev/null; }
+
+# Leaves in TICKS the processor time Quillet.exe has used so far, in clock ticks; fails
+# (quietly) once it has ended.
+sample_ticks() { TICKS=$(awk '{ print $14 + $15 }' "/proc/$QUILLET_PID/stat" 2>/dev/null); }
+read_ticks() { sample_ticks || fail "Quillet.exe has ended"; }
+
+# Counts QUIET, the 0.2-second samples in a row in which Quillet.exe used at most one clock
+# tick: waiting for input it uses none, except for a timer now and then (the file dialogs of
+# Wine use one or two ticks a second while they are open).
+count_quiet() {
+    if [ -n "$LAST_TICKS" ] && [ $((TICKS - LAST_TICKS)) -le 1 ]; then
+        QUIET=$((QUIET + 1))
+    else
+        QUIET=0
+    fi
+    LAST_TICKS=$TICKS
+}
+
+# Waits until Quillet.exe waits for input: quiet for a second.
+wait_idle() {
+    local seconds=${1:-180} i
+    LAST_TICKS=
+    QUIET=0
+    for i in $(seq $((seconds * 5))); do
+        read_ticks
+        count_quiet
+        [ "$QUIET" -lt 5 ] || return 0
+        sleep 0.2
+    done
+    fail "Quillet.exe is still busy after $seconds s"
+}
+
+# Does a step until its effect shows:
+#   retry_until WHAT SECONDS CHECK ACTION [WORDS...]
+# runs the action (a command and its words), then evaluates CHECK (a shell condition) every
+# 0.2 s. While Quillet.exe works the wait goes on; when it has been quiet for 2 s and the check
+# still fails, the action was dropped (or went astray) and is done again. Fails after SECONDS.
+retry_until() {
+    local what=$1 seconds=$2 check=$3 attempt=0 deadline
+    shift 3
+    deadline=$((SECONDS + seconds))
+    while :; do
+        attempt=$((attempt + 1))
+        [ "$attempt" = 1 ] || log "no effect yet, again (try $attempt): $what"
+        RETRY_ATTEMPT=$attempt
+        "$@"
+        RETRY_ATTEMPT=1
+        LAST_TICKS=
+        QUIET=0
+        while [ "$QUIET" -lt 10 ]; do
+            if eval "$check"; then
+                [ "$attempt" = 1 ] || log "done at try $attempt: $what"
+                return 0
+            fi
+            [ "$SECONDS" -lt "$deadline" ] || fail "$what: no effect after $seconds s and $attempt tries"
+            if ! quillet_running || ! sample_ticks; then
+                eval "$check" && return 0
+                fail "Quillet.exe ended before this was done: $what"
+            fi
+            count_quiet
+            sleep 0.2
+        done
+    done
+}
+
+# Expects Quillet.exe to end (after a quit key given by the caller) and checks its exit code.
 expect_exit_code() {
     local expected=$1 i status
     for i in $(seq 600); do
-        kill -0 "$QUILLET_PID" 2>/dev/null || break
+        quillet_running || break
         sleep 0.1
     done
-    kill -0 "$QUILLET_PID" 2>/dev/null && fail "Quillet.exe still runs 60 s after it was told to quit"
+    quillet_running && fail "Quillet.exe still runs 60 s after it was told to quit"
     status=0
     wait "$QUILLET_PID" || status=$?
     QUILLET_PID=
@@ -57,98 +148,80 @@ expect_exit_code() {
     log "Quillet.exe ended with exit code $status"
 }
 
-# Waits until Quillet.exe waits for input: while an action runs, its pump keeps the windows
-# painted but drops the keys and clicks that come, so a script must not type into a busy
-# program. Idle means no processor time used for half a second; the program's process is the
-# child of the wine launcher that start_quillet ran.
-wait_idle() {
-    local seconds=${1:-120} pid ticks last= still=0 i
-    pid=$(pgrep -P "$QUILLET_PID" | head -n 1) || true
-    [ -n "$pid" ] || pid=$QUILLET_PID
-    for i in $(seq $((seconds * 10))); do
-        ticks=$(awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null) ||
-            fail "Quillet.exe ended while waiting for it to be idle"
-        if [ "$ticks" = "$last" ]; then
-            still=$((still + 1))
-            [ "$still" -lt 5 ] || return 0
-        else
-            still=0
-        fi
-        last=$ticks
-        sleep 0.1
-    done
-    fail "Quillet.exe is still busy after $seconds s"
+# Whether a visible window's title matches the regular expression; leaves its id in WINDOW.
+window_shown() {
+    WINDOW=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    [ -n "$WINDOW" ]
 }
 
-# Prints the id of the visible window whose title matches the regular expression, waiting for
-# it up to the given number of seconds.
+window_gone() { ! window_shown "$1"; }
+
+# Waits for a visible window titled by the regular expression; leaves its id in WINDOW.
 wait_window() {
-    local pattern=$1 seconds=${2:-120} i id
+    local pattern=$1 seconds=${2:-180} i
     for i in $(seq $((seconds * 5))); do
-        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1) || true
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        if [ -n "$QUILLET_PID" ] && ! kill -0 "$QUILLET_PID" 2>/dev/null; then
-            fail "Quillet.exe ended while waiting for a window named '$pattern'"
-        fi
+        window_shown "$pattern" && return 0
+        quillet_running || fail "Quillet.exe ended while waiting for a window named '$pattern'"
         sleep 0.2
     done
     fail "no visible window named '$pattern' after $seconds s"
 }
 
-# Prints the id of the visible window titled by the regular expression, doing the action (a
-# command and its words, sent to MainWindow) until that window shows: while the program still
-# pumps a long action, such as a query filling the grid, it drops keys and clicks.
-open_window_with() {
-    local pattern=$1 attempt i id
-    shift
-    for attempt in $(seq 20); do
-        focus "$MAIN"
-        "$@"
-        for i in $(seq 25); do
-            id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1) || true
-            if [ -n "$id" ]; then
-                echo "$id"
-                return 0
-            fi
-            sleep 0.2
-        done
-    done
-    fail "no visible window named '$pattern' after 20 tries of: $*"
-}
-
-# Waits until no visible window matches any more.
-wait_window_gone() {
-    local pattern=$1 seconds=${2:-60} i
-    for i in $(seq $((seconds * 5))); do
-        xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
-        sleep 0.2
-    done
-    fail "the window named '$pattern' is still there after $seconds s"
-}
-
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# Gives the X keyboard focus to a window (xdotool's --sync could wait for ever).
+focus() { timeout 10 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null || true; }
 
 # Without a window manager Wine draws the frame itself and the X window is the whole outer
 # window: the border is what the width has beyond the client area, the caption what is left.
-client_click() {  # window client-width client-height x y [clicks]
-    local id=$1 cw=$2 ch=$3 x=$4 y=$5 clicks=${6:-1} WIDTH HEIGHT X Y SCREEN WINDOW border top
+# Leaves the screen position of the client area's top left corner in CLIENT_X and CLIENT_Y.
+client_origin() {  # window client-width client-height
+    local id=$1 cw=$2 ch=$3 WIDTH HEIGHT X Y SCREEN WINDOW border
     eval "$(xdotool getwindowgeometry --shell "$id")"
     border=$(((WIDTH - cw) / 2))
-    top=$((HEIGHT - ch - border))
-    xdotool mousemove --window "$id" $((border + x)) $((top + y)) click --repeat "$clicks" --delay 120 1
+    CLIENT_X=$((X + border))
+    CLIENT_Y=$((Y + HEIGHT - ch - border))
+}
+
+client_click() {  # window client-width client-height x y [clicks]
+    local id=$1 x=$4 y=$5 clicks=${6:-1}
+    client_origin "$1" "$2" "$3"
+    xdotool mousemove --sync $((CLIENT_X + x)) $((CLIENT_Y + y)) 2>/dev/null ||
+        xdotool mousemove $((CLIENT_X + x)) $((CLIENT_Y + y))
+    xdotool click --repeat "$clicks" --delay 120 1
 }
 
 main_click() { client_click "$MAIN" $MAIN_CLIENT_W $MAIN_CLIENT_H "$@"; }
 
-focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
+# Moves the mouse off every window, so that no tooltip pops up over what a check looks at.
+park_mouse() { xdotool mousemove 1 1; }
+
+# Leaves in REGION a fingerprint of what the screen shows in a client rectangle of a window.
+region_print() {  # window client-width client-height x y width height
+    client_origin "$1" "$2" "$3"
+    import -window root "$E2E_WORK/region.png" 2>/dev/null || fail "cannot take a screenshot"
+    REGION=$(convert "$E2E_WORK/region.png" -crop "$6x$7+$((CLIENT_X + $4))+$((CLIENT_Y + $5))" +repage \
+        -format '%#' info:) || fail "cannot read the screenshot"
+}
+
+main_region_print() { region_print "$MAIN" $MAIN_CLIENT_W $MAIN_CLIENT_H "$@"; }
 
 # Types text into whatever has the keyboard focus.
 type_text() { xdotool type --delay 40 -- "$1"; }
 
 key() { xdotool key --delay 60 "$@"; }
+
+# Gives MainWindow the focus and presses keys there. When a key had no effect, a user clicks
+# into the window before trying again: a click on its background (left of the result frame)
+# activates it, should it have lost that.
+main_key() {
+    focus "$MAIN"
+    if [ "$RETRY_ATTEMPT" -gt 1 ]; then
+        main_click 2 300
+        park_mouse
+    fi
+    key "$@"
+}
 
 # The title Quillet.exe gives its main window today (the local date, as Windows reports it).
 expected_title() {
@@ -165,15 +238,65 @@ expected_title() {
 
 # Waits for the main window and checks its title; leaves its id in MAIN.
 wait_main_window() {
-    MAIN=$(wait_window 'Quillet v0\.02' 180)
-    local title before
+    wait_window 'Quillet v0\.02' 180
+    MAIN=$WINDOW
+    local title before after
     before=$(expected_title)
     title=$(xdotool getwindowname "$MAIN")
-    if [ "$title" != "$before" ] && [ "$title" != "$(expected_title)" ]; then
+    after=$(expected_title)
+    if [ "$title" != "$before" ] && [ "$title" != "$after" ]; then
         fail "title is '$title', expected '$before'"
     fi
     wait_idle
     log "main window $MAIN: $title"
+}
+
+# Opens a window of the program (title matched by the regular expression) by an action that
+# a user would repeat when nothing shows; leaves its id in WINDOW.
+open_window_with() {  # pattern action [words...]
+    local pattern=$1
+    shift
+    retry_until "open the window '$pattern' with: $*" 300 "window_shown '$pattern'" "$@"
+    log "window '$pattern' is open ($WINDOW)"
+}
+
+# Closes a window of the program by an action (such as a key given to that window).
+close_window_with() {  # pattern action [words...]
+    local pattern=$1
+    shift
+    retry_until "close the window '$pattern' with: $*" 180 "window_gone '$pattern'" "$@"
+}
+
+# A key given to a window that has the focus first.
+key_to() {  # window keys...
+    focus "$1"
+    shift
+    key "$@"
+}
+
+# Types a text into the focused edit field of a window (emptied first) and checks that the
+# field holds it, read back through the clipboard (Ctrl+Insert copies the selection of an edit
+# field); types it again when it does not.
+type_into() {  # window text [click-action words...]
+    local window=$1 text=$2
+    shift 2
+    printf '%s' "$text" >"$E2E_WORK/typed.expected"
+    local attempt
+    for attempt in $(seq 10); do
+        focus "$window"
+        [ $# = 0 ] || "$@"
+        wait_idle
+        key Home shift+End BackSpace
+        type_text "$text"
+        printf 'e2e placeholder' | xclip -i -selection clipboard
+        key Home shift+End ctrl+Insert End
+        if wait_clipboard_change 30 && cmp -s "$E2E_WORK/clipboard.txt" "$E2E_WORK/typed.expected"; then
+            [ "$attempt" = 1 ] || log "the text arrived at try $attempt"
+            return 0
+        fi
+        log "the field holds '$(cat "$E2E_WORK/clipboard.txt")' instead of the typed text, again"
+    done
+    fail "could not type '$text' into window $window"
 }
 
 # Minimises the main window. xdotool windowminimize asks the window manager; with none (Xvfb)
@@ -186,18 +309,18 @@ minimise_main() {
         is_viewable "$MAIN" || return 0
         sleep 0.2
     done
-    focus "$MAIN"
-    key alt+space
-    sleep 1
+    main_key alt+space
+    wait_idle
     key n
 }
 
-# Double-clicks the first icon of the tray. With no window manager Wine shows the tray icons in
-# a small window of its own named "Wine System Tray", one 16-pixel icon after another under its
-# caption.
+# Double-clicks the first icon of the tray, if there is one. With no window manager Wine shows
+# the tray icons in a small window of its own named "Wine System Tray", one 16-pixel icon after
+# another under its caption.
 double_click_tray_icon() {
-    local tray WIDTH HEIGHT X Y SCREEN WINDOW
-    tray=$(wait_window '^Wine System Tray$' 60)
+    local WIDTH HEIGHT X Y SCREEN
+    window_shown '^Wine System Tray$' || return 0
+    local tray=$WINDOW WINDOW
     eval "$(xdotool getwindowgeometry --shell "$tray")"
     xdotool mousemove --window "$tray" 12 $((HEIGHT - 12)) click --repeat 2 --delay 100 1
 }
@@ -205,30 +328,77 @@ double_click_tray_icon() {
 # Prints the text of the X clipboard (Wine hands CF_TEXT over as UTF-8, with CR LF as LF).
 clipboard() { timeout 10 xclip -o -selection clipboard 2>/dev/null || true; }
 
-# Opens a database through the real open dialog of Quillet.exe (Ctrl+O).
+# Waits until the X clipboard no longer holds "e2e placeholder"; leaves it in clipboard.txt.
+wait_clipboard_change() {
+    local seconds=$1 i
+    for i in $(seq $((seconds * 5))); do
+        clipboard >"$E2E_WORK/clipboard.txt"
+        grep -qx 'e2e placeholder' "$E2E_WORK/clipboard.txt" || return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# Whether the table list shows the tables of an opened database: it then differs from how
+# it looked before (TABLES_BEFORE).
+tables_listed() {
+    main_region_print 727 57 166 286
+    [ "$REGION" != "$TABLES_BEFORE" ]
+}
+
+# Opens a database through the real open dialog of Quillet.exe (Ctrl+O, the typed path,
+# Return); checks that the dialog went and the table list changed.
 open_database() {
     local unix_path=$1 dialog
-    focus "$MAIN"
-    key ctrl+o
-    dialog=$(wait_window '^Database to open$' 120)
-    wait_idle
-    focus "$dialog"
-    type_text "Z:${unix_path//\//\\}"
-    key Return
-    wait_window_gone '^Database to open$' 60
-    wait_idle
+    park_mouse
+    main_region_print 727 57 166 286
+    TABLES_BEFORE=$REGION
+    open_window_with '^Database to open$' main_key ctrl+o
+    dialog=$WINDOW
+    type_into "$dialog" "Z:${unix_path//\//\\}"
+    close_window_with '^Database to open$' key_to "$dialog" Return
+    park_mouse
+    retry_until "the table list shows the tables of $unix_path" 120 tables_listed wait_idle
     log "opened $unix_path through the open dialog"
 }
 
-# Types a statement into the query box (clicked first, so that it has the focus) and runs it.
+# Whether the grid shows something else than before the query ran (GRID_BEFORE).
+grid_changed() {
+    main_region_print 12 12 696 511
+    [ "$REGION" != "$GRID_BEFORE" ]
+}
+
+# Types a statement into the query box (clicked first, so that it has the focus) and runs it
+# with Return; checks that the grid changed. Returns when the program is idle again.
 run_query() {
-    focus "$MAIN"
-    main_click 380 557
-    key Home shift+End BackSpace
-    type_text "$1"
-    key Return
-    wait_idle
+    park_mouse
+    main_region_print 12 12 696 511
+    GRID_BEFORE=$REGION
+    type_into "$MAIN" "$1" main_click 380 557
+    park_mouse
+    retry_until "run the query" 600 grid_changed main_key Return
+    wait_idle 600
     log "ran: $1"
+}
+
+# Marks every row with Ctrl+T (checked: the grid shows them marked), then copies them with
+# Ctrl+C until CHECK (a shell condition on the clipboard) holds. Two steps: a key given while
+# the marking still runs would be dropped.
+mark_and_copy() {  # check seconds
+    local check=$1 seconds=$2
+    park_mouse
+    main_region_print 12 12 696 511
+    GRID_BEFORE=$REGION
+    retry_until "mark all rows" "$seconds" grid_changed main_key ctrl+t
+    wait_idle "$seconds"
+    printf 'e2e placeholder' | xclip -i -selection clipboard
+    retry_until "copy the marked rows" "$seconds" "$check" main_key ctrl+c
+}
+
+# Alt+X in the main window until the program ends; then checks the exit code.
+quit_with_alt_x() {
+    retry_until "quit with Alt+X" 180 '! quillet_running' main_key alt+x
+    expect_exit_code 0
 }
 
 make_demo_database() {
