@@ -42,14 +42,15 @@ build_product() {
 }
 
 # Runs one tests/e2e script on the product, in its own work folder $QUILLET_BUILD_ROOT/e2e/NAME
-# (emptied by the script), on $DISPLAY with a running wineserver.
+# (emptied by the script), on $DISPLAY with a running wineserver. The limit leaves room for the
+# million-row script under qemu, where the 32-bit program runs about ten times slower.
 e2e_script() {
     local script=$1 name
     name=$(basename "$script" .sh)
     QUILLET_EXE=$QUILLET_BUILD_ROOT/win32/Quillet.exe \
         QUILLET_DEMO_SQL=$QUILLET_REPO/demo/demo.sql \
         E2E_WORK=$QUILLET_BUILD_ROOT/e2e/$name \
-        timeout 600 bash "$script"
+        timeout 900 bash "$script"
 }
 
 # Starts Xvfb on a free display and exports DISPLAY; QUILLET_XVFB_PID names it for stop_display.
