@@ -19,15 +19,20 @@ WINESERVER=/usr/lib/wine/wineserver
 
 say() { printf '\n=== %s\n' "$*"; }
 
-# Configures (once) and builds the given targets of one build tree.
+# Configures and builds the given targets of one build tree. The tree is configured afresh
+# (from an empty cache) when it has never been configured or was configured with other
+# arguments, so that an option given or dropped always takes effect.
 #   build_tree DIR "CMAKE ARGS..." TARGET...
 build_tree() {
-    local dir=$1 args=$2
+    local dir=$1 args=$2 stamp
     shift 2
-    if [ ! -f "$dir/build.ninja" ]; then
+    args="-DQUILLET_SQLITE_CACHE=$QUILLET_BUILD_ROOT/cache/sqlite $args"
+    stamp=$dir/quillet-configure-args
+    if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$args" ]; then
+        rm -f "$dir/CMakeCache.txt" "$stamp"
         # shellcheck disable=SC2086
-        cmake -S "$QUILLET_REPO" -B "$dir" -G Ninja -DQUILLET_SQLITE_CACHE="$QUILLET_BUILD_ROOT/cache/sqlite" $args ||
-            return 1
+        cmake -S "$QUILLET_REPO" -B "$dir" -G Ninja $args || return 1
+        printf '%s' "$args" >"$stamp"
     fi
     cmake --build "$dir" --target "$@"
 }
