@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/ids.h"
-#include "app/program.h"
+#include "app/event_loop.h"
+#include "app/startup.h"
+#include "base/app_state.h"
+#include "base/ids.h"
 #include "bench_support.h"
 #include "gui/driver.h"
 #include "gui/gui.h"

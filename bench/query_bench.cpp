@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.h"
-#include "app/ids.h"
-#include "app/program.h"
+#include "app/startup.h"
+#include "base/app_state.h"
+#include "base/ids.h"
 #include "bench_support.h"
 #include "db/query_runner.h"
 #include "gui/cell_store.h"

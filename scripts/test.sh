@@ -97,12 +97,20 @@ fuzz_targets() {
 # The product: a PE32 GUI program whose imports are all DLLs of Windows itself.
 product_check() {
     build_product || return 1
-    local exe=$QUILLET_BUILD_ROOT/win32/Quillet.exe headers dll ok=0
+    local exe=$QUILLET_BUILD_ROOT/win32/Quillet.exe headers symbols dll ok=0
     headers=$(i686-w64-mingw32-objdump -p "$exe") || return 1
     grep -Eq '^Magic[[:space:]]+010b[[:space:]]+\(PE32\)' <<<"$headers" || { echo "not PE32"; ok=1; }
     grep -Eq '^Subsystem[[:space:]]+00000002' <<<"$headers" || { echo "not the GUI subsystem"; ok=1; }
     grep -q 'Microsoft.Windows.Common-Controls' "$exe" || { echo "no Common Controls 6 manifest"; ok=1; }
     grep -Eq '^[[:space:]]+large address aware$' <<<"$headers" || { echo "not large-address-aware"; ok=1; }
+    # Nothing built only for tests: no symbol of the test driver in the symbol table (the exe
+    # is linked without stripping it).
+    symbols=$(i686-w64-mingw32-nm -C "$exe") || return 1
+    [ -n "$symbols" ] || { echo "no symbol table to look for test code in"; ok=1; }
+    if grep -E 'gui::driver::|DriverSeam|DriverState|QueuedDialogAnswers' <<<"$symbols"; then
+        echo "holds code of the test driver"
+        ok=1
+    fi
     for dll in $(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers"); do
         case ${dll,,} in
         kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | comdlg32.dll | shell32.dll | uxtheme.dll | \
@@ -118,6 +126,21 @@ win32_tests() {
         (cd "$QUILLET_BUILD_ROOT/win64/tests" && timeout 900 "$WINE64" quillet_win32_tests.exe)
 }
 
+# Each layer of src/ includes only the ones below it (DEVELOPERS.md, "Layers"): app/ on
+# db/, settings/ and tools/, those on base/, base/ on gui/ and sys/.
+layers_check() {
+    local upward
+    upward=$(cd "$QUILLET_REPO/src" && {
+        grep -rnE '^#include "app/' db settings tools base gui sys
+        grep -rnE '^#include "(db|settings|tools)/' base gui sys
+        grep -rnE '^#include "base/' gui sys
+    })
+    [ -z "$upward" ] && echo "every include points down" && return 0
+    echo "includes of a higher layer:"
+    echo "$upward"
+    return 1
+}
+
 trap 'stop_wine; stop_display' EXIT
 if ! bash "$QUILLET_REPO/scripts/setup.sh"; then
     failed+=(setup)
@@ -125,6 +148,7 @@ if ! bash "$QUILLET_REPO/scripts/setup.sh"; then
     exit 1
 fi
 
+suite layers layers_check
 suite native native_tests
 suite asan sanitized_tests
 if [ -f "$QUILLET_REPO/tests/fuzz/CMakeLists.txt" ]; then

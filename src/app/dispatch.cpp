@@ -2,20 +2,24 @@
 // command numbers are unique across the windows, so the window is looked at only for close
 // boxes, and a tray event only by its sub-kind. Whatever has no entry does nothing. It is
 // also the program's last guard: what an action throws ends that action, not the program.
+#include "app/dispatch.h"
+
 #include <exception>
 #include <new>
 
-#include "app/app_state.h"
-#include "app/event_loop.h"
 #include "app/help_window.h"
-#include "app/ids.h"
-#include "app/status.h"
 #include "app/tray.h"
+#include "base/app_state.h"
+#include "base/ids.h"
+#include "base/pump.h"
+#include "base/status.h"
 #include "db/query_runner.h"
 #include "db/schema_browser.h"
+#include "gui/gui.h"
 #include "tools/dump_writer.h"
 #include "tools/export_window.h"
 #include "tools/find.h"
+#include "tools/find_window.h"
 #include "tools/row_marking.h"
 
 namespace {
@@ -26,13 +30,13 @@ void Quit() {
     AppState.QuitRequested = 1;
 }
 void CloseExport() {
-    CloseAppWindow(ExportWindow);
+    gui::CloseAppWindow(ExportWindow);
 }
 void CloseFind() {
-    CloseAppWindow(FindWindow);
+    gui::CloseAppWindow(FindWindow);
 }
 void CloseHelp() {
-    CloseAppWindow(HelpWindow);
+    gui::CloseAppWindow(HelpWindow);
 }
 
 struct Entry {

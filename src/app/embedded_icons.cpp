@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/ids.h"
-#include "app/main_window.h"
+#include "base/ids.h"
 #include "gui/gui.h"
 
 namespace {

@@ -10,3 +10,5 @@ constexpr std::size_t IconFileSize = 1150;
 
 // The icon file of TrayImage, InfoImage or CountImage; empty for any other number.
 std::span<const unsigned char> EmbeddedIconFile(int image);
+// Gives the three icons to the gadget library under their image numbers.
+void DecodeEmbeddedImages();

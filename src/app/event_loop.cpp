@@ -1,78 +1,10 @@
-// The event loop, the pump that keeps windows painted during long actions, and the two
-// window operations shared by every window of the program.
+// The event loop: a tray check before every wait, then the event's action.
 #include "app/event_loop.h"
 
-#include <algorithm>
-#include <chrono>
-
-#include "app/app_state.h"
-#include "app/program.h"
+#include "app/dispatch.h"
 #include "app/tray.h"
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// Looking at the queue costs a system call; a fill of a million rows pumps once per row.
-// Windows stay painted when the queue is looked at this often.
-constexpr auto PumpInterval = std::chrono::milliseconds(15);
-
-Clock::time_point lastLook{};
-bool lookOwed = false;
-
-// Reading the clock is itself a system call on some systems (a few hundred nanoseconds under
-// Wine), as much as a row of a fill costs. So it is read only every `clockStride` calls: the
-// stride doubles, up to MaxClockStride, while the reads come less than ClockReadGap apart,
-// and falls back to 1 as soon as they come further apart, so that a fill of slow rows still
-// looks at the queue about every PumpInterval.
-constexpr int MaxClockStride = 64;
-constexpr auto ClockReadGap = std::chrono::milliseconds(1);
-int clockStride = 1;
-int callsBeforeClockRead = 0;
-Clock::time_point lastClockRead{};
-
-}  // namespace
-
-void PumpEventsNow() {
-    gui::Event dropped;
-    while (gui::PollEvent(dropped)) {
-    }
-    lastLook = Clock::now();
-    lookOwed = false;
-}
-
-void PumpEvents() {
-    if (callsBeforeClockRead > 0) {
-        --callsBeforeClockRead;
-        lookOwed = true;
-        return;
-    }
-    const Clock::time_point now = Clock::now();
-    clockStride =
-        now - lastClockRead < ClockReadGap ? std::min(clockStride * 2, MaxClockStride) : 1;
-    callsBeforeClockRead = clockStride - 1;
-    lastClockRead = now;
-    if (now - lastLook < PumpInterval) {
-        lookOwed = true;
-        return;
-    }
-    PumpEventsNow();
-}
-
-void DropEventsOwedByPump() {
-    if (lookOwed) PumpEventsNow();
-    // The next action starts with a fresh stride: its first calls may be slow ones.
-    clockStride = 1;
-    callsBeforeClockRead = 0;
-}
-
-void ResetPumpState() {
-    lastLook = Clock::time_point{};
-    lookOwed = false;
-    clockStride = 1;
-    callsBeforeClockRead = 0;
-    lastClockRead = Clock::time_point{};
-}
+#include "base/app_state.h"
+#include "gui/gui.h"
 
 void RunEventLoop() {
     while (AppState.QuitRequested == 0) {
@@ -88,12 +20,4 @@ void RunUntilIdle() {
         if (gui::PollEvent(event)) Dispatch(event);
     }
     if (AppState.QuitRequested == 0) TrayCheck();
-}
-
-void ShowAppWindow(int window) {
-    gui::ShowAppWindow(window);
-}
-
-void CloseAppWindow(int window) {
-    gui::CloseAppWindow(window);
 }

@@ -2,8 +2,7 @@
 // closes with Escape, its close box or its Close button (see the dispatch table).
 #include "app/help_window.h"
 
-#include "app/event_loop.h"
-#include "app/ids.h"
+#include "base/ids.h"
 #include "gui/gui.h"
 
 namespace {
@@ -41,7 +40,7 @@ constexpr char HelpBody[] =
 }  // namespace
 
 void OpenHelpWindow() {
-    CloseAppWindow(HelpWindow);
+    gui::CloseAppWindow(HelpWindow);
     if (gui::OpenWindow(HelpWindow, ClientWidth, ClientHeight, HelpTitle) == 0) return;
     gui::CreateLabel(HelpWindow, HelpText, 10, 10, ClientWidth - 20, ClientHeight - 55, HelpBody,
                      gui::Align::Left);
@@ -50,6 +49,6 @@ void OpenHelpWindow() {
                       25, "Close");
     gui::SetGadgetFont(CloseHelpButton, ArialNormal);
     gui::AddShortcut(HelpWindow, gui::KeyEscape, gui::ModNone, CmdCloseHelp);
-    ShowAppWindow(HelpWindow);
+    gui::ShowAppWindow(HelpWindow);
     gui::SetFocus(CloseHelpButton);
 }

@@ -3,8 +3,7 @@
 // has no sizing border, so the layout is laid down once in client pixels.
 #include "app/main_window.h"
 
-#include "app/event_loop.h"
-#include "app/ids.h"
+#include "base/ids.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include "gui/gui.h"
 
-void DecodeEmbeddedImages();
 // Builds MainWindow hidden with all its gadgets and status bar; start-up shows it once the
 // program can take input. Returns 0 only when the window itself cannot be created.
 gui::WindowHandle BuildMainWindow();

@@ -1,13 +1,15 @@
 // Start-up and shutdown of the program, in their fixed order.
+#include "app/startup.h"
+
 #include <string>
 
-#include "app/app_state.h"
-#include "app/event_loop.h"
-#include "app/ids.h"
+#include "app/embedded_icons.h"
 #include "app/main_window.h"
-#include "app/program.h"
-#include "app/status.h"
 #include "app/title_line.h"
+#include "base/app_state.h"
+#include "base/ids.h"
+#include "base/pump.h"
+#include "base/status.h"
 #include "db/db_access.h"
 #include "gui/gui.h"
 #include "settings/query_history.h"
@@ -54,14 +56,14 @@ bool StartUp() {
     // registered and the pump of ShowStatus above has run, a key given to it would be lost
     // (dropped by the pump, or handed to a gadget as a plain key). From here on nothing
     // pumps before the event loop takes the first event.
-    ShowAppWindow(MainWindow);
+    gui::ShowAppWindow(MainWindow);
     gui::SetFocus(OpenButton);
     AppState.QuitRequested = 0;
     return true;
 }
 
 void ShutDown() {
-    CloseAppWindow(MainWindow);
+    gui::CloseAppWindow(MainWindow);
     if (mainWindowBuilt) SaveSettings();
     mainWindowBuilt = false;
     DbCloseAll();

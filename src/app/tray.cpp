@@ -1,8 +1,8 @@
 // Minimising MainWindow to the notification area and bringing it back from there.
 #include "app/tray.h"
 
-#include "app/app_state.h"
-#include "app/ids.h"
+#include "base/app_state.h"
+#include "base/ids.h"
 #include "gui/gui.h"
 
 namespace {

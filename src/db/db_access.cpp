@@ -1,6 +1,6 @@
 // The database access layer: the one place that talks to the SQLite engine. It owns every
 // connection it opened, in the order of opening, until DbCloseAll at shutdown (or DbClose
-// when the program lets go of one), and converts text between 8-bit strings and UTF-8.
+// when the program lets go of one); text crosses it as 8-bit strings (base/text_conversion.h).
 #include "db/db_access.h"
 
 #include <sqlite3.h>
@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <memory>
 #include <vector>
+
+#include "base/text_conversion.h"
 
 struct DbConnection {
     sqlite3* engine = nullptr;          // never null while the record exists
@@ -36,10 +38,6 @@ void CloseRecord(DbConnection& connection) {
     connection.engine = nullptr;
 }
 
-bool IsContinuation(unsigned char byte) {
-    return byte >= 0x80 && byte <= 0xBF;
-}
-
 // The engine's text of a column in the current row, which the engine ends with a zero byte
 // (a BLOB's own zero bytes included: the text ends at the first); nullptr when the engine has
 // none (no statement, SQL NULL, index out of range).
@@ -48,9 +46,6 @@ const char* RawColumnText(DbHandle connection, int index) {
     if (index < 0 || index >= sqlite3_column_count(connection->statement)) return nullptr;
     return reinterpret_cast<const char*>(sqlite3_column_text(connection->statement, index));
 }
-
-// Utf8ToLatin1 appending to `out`, so that a caller can reuse one buffer.
-void AppendLatin1(std::string_view bytes, std::string& out);
 
 }  // namespace
 
@@ -164,68 +159,3 @@ long long DbReadAllText(DbHandle connection, const std::string& statementText) {
 void DbUseBusyTimeout(int milliseconds) {
     busyTimeoutMs = milliseconds > 0 ? milliseconds : ProductBusyTimeoutMs;
 }
-
-std::string Latin1ToUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 4);
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            out.push_back(c);
-        } else {
-            out.push_back(static_cast<char>(0xC0 + (byte >> 6)));
-            out.push_back(static_cast<char>(0x80 + (byte & 0x3F)));
-        }
-    }
-    return out;
-}
-
-std::string Utf8ToLatin1(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    AppendLatin1(bytes, out);
-    return out;
-}
-
-namespace {
-
-void AppendLatin1(std::string_view bytes, std::string& out) {
-    const std::size_t size = bytes.size();
-    std::size_t at = 0;
-    auto byteAt = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    // How many of the `wanted` bytes after the lead are continuation bytes, counted from the
-    // first and stopping at the first that is not.
-    auto leadingContinuations = [&](std::size_t wanted) {
-        std::size_t count = 0;
-        while (count < wanted && IsContinuation(byteAt(at + 1 + count))) ++count;
-        return count;
-    };
-    while (at < size) {
-        const unsigned char lead = byteAt(at);
-        const std::size_t after = size - at - 1;
-        if (lead < 0x80) {
-            out.push_back(static_cast<char>(lead));
-            at += 1;
-        } else if (lead >= 0xC0 && lead <= 0xDF && after >= 1) {
-            const unsigned char next = byteAt(at + 1);
-            if (IsContinuation(next)) {
-                const unsigned codePoint = ((lead & 0x1Fu) << 6) + (next & 0x3Fu);
-                out.push_back(codePoint < 256 ? static_cast<char>(codePoint) : '?');
-                at += 2;
-            } else {
-                out.push_back('?');
-                at += 1;
-            }
-        } else if (lead >= 0xE0 && lead <= 0xEF && after >= 2) {
-            out.push_back('?');
-            at += 1 + leadingContinuations(2);
-        } else if (lead >= 0xF0 && lead <= 0xF7 && after >= 3) {
-            out.push_back('?');
-            at += 1 + leadingContinuations(3);
-        } else {
-            at += 1;  // stray continuation, 0xF8..0xFF or a truncated sequence: dropped
-        }
-    }
-}
-
-}  // namespace

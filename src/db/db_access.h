@@ -44,8 +44,3 @@ long long DbReadAllText(DbHandle connection, const std::string& statementText);
 // For tests that hold a lock on a database: the busy timeout of connections opened from now
 // on; 0 restores the program's 20000 ms. The program itself never calls it.
 void DbUseBusyTimeout(int milliseconds);
-
-// Each byte as the code point of the same number, written as UTF-8.
-std::string Latin1ToUtf8(std::string_view text);
-// UTF-8 back to one byte per character; characters above U+00FF become "?".
-std::string Utf8ToLatin1(std::string_view bytes);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/ids.h"
-#include "app/status.h"
+#include "base/app_state.h"
+#include "base/ids.h"
+#include "base/status.h"
 #include "db/db_access.h"
 #include "gui/gui.h"
 

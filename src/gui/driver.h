@@ -2,7 +2,7 @@
 // Scenario tests are written once against this header. The headless backend acts on its
 // in-memory model; the Win32 backend acts through real messages (posted keys, BM_CLICK,
 // list selections) that reach the program through its own loop. Actions only queue input:
-// the test then lets the program handle it (see app/program.h, RunUntilIdle).
+// the test then lets the program handle it (see app/event_loop.h, RunUntilIdle).
 #pragma once
 
 #include <functional>

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/app_state.h"
-#include "app/ids.h"
+#include "base/app_state.h"
+#include "base/ids.h"
 #include "gui/gui.h"
 #include "settings/settings_file.h"
 

@@ -2,7 +2,7 @@
 // one, blank lines dropped; the rewrite normalises spacing and line ends.
 #include "settings/settings_document.h"
 
-#include "db/db_access.h"
+#include "base/text_conversion.h"
 
 namespace {
 

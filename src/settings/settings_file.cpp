@@ -6,7 +6,7 @@
 #include <exception>
 #include <utility>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "settings/settings_document.h"
 #include "sys/sys.h"
 

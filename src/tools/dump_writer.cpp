@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/event_loop.h"
-#include "app/ids.h"
-#include "app/status.h"
+#include "base/app_state.h"
+#include "base/ids.h"
+#include "base/pump.h"
+#include "base/status.h"
 #include "gui/gui.h"
 #include "sys/sys.h"
 #include "tools/dump_format.h"

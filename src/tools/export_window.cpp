@@ -5,10 +5,9 @@
 
 #include <string>
 
-#include "app/app_state.h"
-#include "app/event_loop.h"
-#include "app/ids.h"
-#include "app/status.h"
+#include "base/app_state.h"
+#include "base/ids.h"
+#include "base/status.h"
 #include "gui/gui.h"
 
 namespace {
@@ -34,7 +33,7 @@ constexpr char WindowErrorMessage[] = "Cannot open dump window, Program or windo
 // Creates ExportWindow hidden with its gadgets in number order (a gadget that cannot be
 // created is left out); an export window open before is closed first. 0 on failure.
 gui::WindowHandle BuildExportWindow() {
-    CloseAppWindow(ExportWindow);
+    gui::CloseAppWindow(ExportWindow);
     const gui::WindowHandle handle =
         gui::OpenWindow(ExportWindow, ClientWidth, ClientHeight, Title);
     if (handle == 0) return 0;
@@ -82,7 +81,7 @@ void OpenExportWindow() {
     gui::AddShortcut(ExportWindow, 'T', gui::ModControl, CmdTickAllColumns);
     gui::AddShortcut(ExportWindow, 'U', gui::ModControl, CmdUntickAllColumns);
     gui::GridSetBackground(ExportColumnList, NormalColour);
-    ShowAppWindow(ExportWindow);
+    gui::ShowAppWindow(ExportWindow);
     for (int c = 0; c < AppState.ResultColumnCount; ++c) {
         const std::string name = gui::GridHeader(ResultList, c);
         const std::string_view cell = name;

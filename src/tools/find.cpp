@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.h"
-#include "app/ids.h"
+#include "base/app_state.h"
+#include "base/ids.h"
 #include "gui/gui.h"
 #include "sys/sys.h"
 

@@ -1,10 +1,8 @@
-// The find window and the search over the result grid.
+// The search over the result grid, as the buttons of the find window run it.
 #pragma once
 
 #include <string_view>
 
-// Ctrl+F: refuses without a database or without rows, else opens a fresh find window.
-void OpenFindWindow();
 // Return in the find window: resets the cell of the last first match to the normal colour and
 // highlights the first cell that holds the search box's text; empties the box.
 void FindFirstMatch();
@@ -12,7 +10,5 @@ void FindFirstMatch();
 void FindNextMatch();
 // Find all: paints every cell the normal colour and highlights every matching one.
 void FindAllMatches();
-// Clear text: empties the search box.
-void ClearFindText();
 // True when the lower-cased search term occurs in the cell, lower-cased the same way.
 bool CellMatches(std::string_view cellText);

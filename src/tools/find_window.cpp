@@ -1,9 +1,10 @@
 // The find window: its fixed layout, its two keyboard shortcuts, and the refusals that keep
 // it from opening over nothing. The search itself is in find.cpp.
-#include "app/app_state.h"
-#include "app/event_loop.h"
-#include "app/ids.h"
-#include "app/status.h"
+#include "tools/find_window.h"
+
+#include "base/app_state.h"
+#include "base/ids.h"
+#include "base/status.h"
 #include "gui/gui.h"
 #include "tools/find.h"
 
@@ -33,7 +34,7 @@ constexpr ButtonLayout FindButtons[] = {
 // Creates the window (closing an earlier one) and its gadgets; 0 when the window cannot be
 // had. The buttons keep the system's default GUI font.
 gui::WindowHandle BuildFindWindow() {
-    CloseAppWindow(FindWindow);
+    gui::CloseAppWindow(FindWindow);
     const gui::WindowHandle handle =
         gui::OpenWindow(FindWindow, ClientWidth, ClientHeight, FindTitle);
     if (handle == 0) return 0;
@@ -66,7 +67,7 @@ void OpenFindWindow() {
     // Registered before the window shows, so no key reaches it without them.
     gui::AddShortcut(FindWindow, gui::KeyEscape, gui::ModNone, CmdCloseFind);
     gui::AddShortcut(FindWindow, gui::KeyReturn, gui::ModNone, CmdFirstMatch);
-    ShowAppWindow(FindWindow);
+    gui::ShowAppWindow(FindWindow);
     gui::SetFocus(FindCombo);
 }
 

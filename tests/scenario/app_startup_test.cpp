@@ -2,8 +2,8 @@
 #include <string>
 
 #include "../support/program_fixture.h"
-#include "app/status.h"
 #include "app/title_line.h"
+#include "base/status.h"
 #include "gui/gui.h"
 #include "sys/sys.h"
 

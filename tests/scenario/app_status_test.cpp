@@ -2,7 +2,7 @@
 #include <string>
 
 #include "../support/program_fixture.h"
-#include "app/status.h"
+#include "base/status.h"
 
 namespace {
 

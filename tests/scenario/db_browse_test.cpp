@@ -1,6 +1,7 @@
 // Opening a database through the dialog and browsing its tables and columns.
 #include <filesystem>
 
+#include "db/db_access.h"
 #include "db/schema_browser.h"
 #include "db_scenario.h"
 

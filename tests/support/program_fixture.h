@@ -8,9 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/ids.h"
-#include "app/program.h"
+#include "app/event_loop.h"
+#include "app/startup.h"
+#include "base/app_state.h"
+#include "base/ids.h"
 #include "gui/driver.h"
 #include "gui/gui.h"
 #include "temp_dir.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "temp_dir.h"
 
 class SettingsFileTest : public ::testing::Test {

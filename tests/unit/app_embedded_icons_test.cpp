@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/embedded_icons.h"
-#include "app/ids.h"
+#include "base/ids.h"
 
 namespace {
 

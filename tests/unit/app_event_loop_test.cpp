@@ -9,7 +9,8 @@
 
 #include "../support/fixture_db.h"
 #include "../support/program_fixture.h"
-#include "app/event_loop.h"
+#include "app/startup.h"
+#include "base/pump.h"
 #include "gui/headless/headless_hooks.h"
 
 namespace {

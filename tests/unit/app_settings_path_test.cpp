@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/program.h"
+#include "app/startup.h"
 
 namespace {
 

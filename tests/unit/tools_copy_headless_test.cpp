@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../scenario/marking_scenario.h"
-#include "app/event_loop.h"
+#include "base/pump.h"
 #include "gui/headless/headless_hooks.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/ids.h"
+#include "base/ids.h"
 #include "gui/gui.h"
 
 inline HWND MainHwnd() {

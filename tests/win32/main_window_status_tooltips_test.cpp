@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../support/program_fixture.h"
-#include "app/status.h"
+#include "base/status.h"
 #include "main_window_probe.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,7 +14,6 @@
 
 #include "gui/cell_colours.h"
 #include "gui/cell_store.h"
-#include "gui/driver.h"
 #include "gui/gui.h"
 
 namespace gui::win32 {
@@ -117,13 +115,6 @@ struct FontMeasures {
     int padding[2] = {0, 0};
 };
 
-// Answers the test driver queued for the next dialogs of one kind, and what the last of
-// them was asked.
-struct DialogSeam {
-    std::deque<std::string> answers;
-    driver::DialogSeen seen;
-};
-
 struct Backend {
     HINSTANCE instance = nullptr;
     bool initialised = false;
@@ -134,11 +125,6 @@ struct Backend {
     std::map<HFONT, std::unique_ptr<FontMeasures>> fontMeasures;
     std::map<int, HICON> images;
     std::map<int, TrayRecord> trayIcons;
-    DialogSeam openDialog;
-    DialogSeam saveDialog;
-    HWND clipboardHolder = nullptr;
-    HWND driverWindow = nullptr;
-    std::deque<std::string> typedTexts;  // texts of TypeText until the program takes them
     // Counts the looks at the message queue (from 1): input that changes a list's selection
     // reaches the controls only at one of them.
     unsigned long queueTurn = 1;
@@ -179,15 +165,8 @@ bool HandleGridNotify(GadgetRecord& record, int gadget, NMHDR* header, LRESULT& 
 bool DrawStatusImage(const DRAWITEMSTRUCT* item);
 void InstallListBoxClicks(HWND list);
 void RemoveTrayIconsOf(int window);
-void DestroyDriverWindows();
 // Runs one message the way the program's loop does: keys through the active window's
 // shortcut table and the focus movement first, the rest translated and dispatched.
 void RouteMessage(const MSG& message);
-
-// Key messages of the test driver carry their modifiers in reserved bits of lParam (25 to
-// 27) and a marker (bit 28), because the keyboard state the system keeps does not follow
-// them.
-constexpr LPARAM kDriverKeyMarker = LPARAM(1) << 28;
-constexpr int kDriverModifierShift = 25;
 
 }  // namespace gui::win32

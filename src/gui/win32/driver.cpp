@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "gui/win32/driver_messages.h"
+#include "gui/win32/driver_state.h"
+#include "gui/win32/driver_window.h"
 
 namespace gui::driver {
 
@@ -63,7 +64,8 @@ RECT ListRowRect(GadgetRecord& record, int row, int part) {
 }
 
 HWND EnsureClipboardHolder() {
-    HWND& holder = State().clipboardHolder;
+    InstallDriverSeam();
+    HWND& holder = Driver().clipboardHolder;
     if (!holder)
         holder = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                  State().instance, nullptr);
@@ -107,7 +109,7 @@ void ChooseEntry(int gadget, int index) {
 
 void TypeText(int gadget, const std::string& text) {
     if (!FindGadget(gadget)) return;
-    State().typedTexts.push_back(text);
+    Driver().typedTexts.push_back(text);
     PostDriverAction(DriverAction::Press, gadget);
     PostDriverAction(DriverAction::Type, gadget);
 }
@@ -189,16 +191,18 @@ void QueueInputWhen(std::function<bool()> ready, std::function<void()> input) {
 }
 
 void AnswerNextOpenDialog(const std::string& path) {
-    State().openDialog.answers.push_back(path);
+    InstallDriverSeam();
+    Driver().openDialog.answers.push_back(path);
 }
 void AnswerNextSaveDialog(const std::string& path) {
-    State().saveDialog.answers.push_back(path);
+    InstallDriverSeam();
+    Driver().saveDialog.answers.push_back(path);
 }
 DialogSeen LastOpenDialog() {
-    return State().openDialog.seen;
+    return Driver().openDialog.seen;
 }
 DialogSeen LastSaveDialog() {
-    return State().saveDialog.seen;
+    return Driver().saveDialog.seen;
 }
 
 std::string ClipboardText() {
@@ -230,22 +234,8 @@ void SetClipboardFromOutside(const std::string& text) {
 void HoldClipboard(bool hold) {
     if (hold)
         OpenClipboard(EnsureClipboardHolder());
-    else if (GetOpenClipboardWindow() == State().clipboardHolder)
+    else if (GetOpenClipboardWindow() == Driver().clipboardHolder)
         CloseClipboard();
 }
 
 }  // namespace gui::driver
-
-namespace gui::win32 {
-
-void DestroyDriverWindows() {
-    HWND& holder = State().clipboardHolder;
-    if (holder) {
-        if (GetOpenClipboardWindow() == holder) CloseClipboard();
-        DestroyWindow(holder);
-        holder = nullptr;
-    }
-    DestroyDriverWindow();
-}
-
-}  // namespace gui::win32

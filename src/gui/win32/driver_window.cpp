@@ -7,12 +7,16 @@
 // queued, together with the mouse messages the driver posts to the controls themselves.
 // Input that waits for a condition is looked at on a timer of the same window, whose
 // messages the program takes through its own pump or loop like any other.
+#include "gui/win32/driver_window.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
-#include "gui/win32/driver_messages.h"
+#include "gui/win32/driver_state.h"
 
 namespace gui::win32 {
 
@@ -59,7 +63,7 @@ void Click(int gadget) {
 
 // Replaces the text of an editable combo box's edit field as a paste over all of it does.
 void Type(int gadget) {
-    std::deque<std::string>& texts = State().typedTexts;
+    std::deque<std::string>& texts = Driver().typedTexts;
     if (texts.empty()) return;
     const std::string text = std::move(texts.front());
     texts.pop_front();
@@ -86,7 +90,9 @@ void Choose(int gadget, int index) {
 }
 
 // A key pressed and released, for the focused gadget of the active window (or the window
-// itself when none of its gadgets has the focus), through the program's own routing.
+// itself when none of its gadgets has the focus), through the program's own routing. The
+// keyboard state holds the key's modifiers while its messages are routed, as it would while a
+// user holds them: the shortcut tables and the control read them from there.
 void Key(int key, int modifiers) {
     HWND active = WindowHwnd(ActiveWindow());
     if (!active) return;
@@ -94,9 +100,15 @@ void Key(int key, int modifiers) {
     HWND target = focus && (focus == active || IsChild(active, focus)) ? focus : active;
     const bool alt = (modifiers & ModAlt) != 0;
     const UINT scan = MapVirtualKeyA(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
-    const LPARAM base = 1 | static_cast<LPARAM>(scan & 0xFF) << 16 | kDriverKeyMarker |
-                        static_cast<LPARAM>(modifiers & 7) << kDriverModifierShift |
-                        (alt ? LPARAM(1) << 29 : 0);
+    const LPARAM base = 1 | static_cast<LPARAM>(scan & 0xFF) << 16 | (alt ? LPARAM(1) << 29 : 0);
+    BYTE saved[256];
+    GetKeyboardState(saved);
+    BYTE held[256];
+    std::copy(std::begin(saved), std::end(saved), std::begin(held));
+    held[VK_SHIFT] = (modifiers & ModShift) ? 0x80 : 0;
+    held[VK_CONTROL] = (modifiers & ModControl) ? 0x80 : 0;
+    held[VK_MENU] = alt ? 0x80 : 0;
+    SetKeyboardState(held);
     MSG message{};
     message.hwnd = target;
     message.message = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
@@ -107,6 +119,7 @@ void Key(int key, int modifiers) {
     message.message = alt ? WM_SYSKEYUP : WM_KEYUP;
     message.lParam = base | LPARAM(1) << 30 | static_cast<LPARAM>(1u << 31);
     if (IsWindow(message.hwnd)) RouteMessage(message);
+    SetKeyboardState(saved);
 }
 
 // The title-bar buttons and the task bar: only a window on the screen reacts.
@@ -176,8 +189,9 @@ LRESULT CALLBACK DriverProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 HWND DriverWindow() {
-    HWND& window = State().driverWindow;
+    HWND& window = Driver().window;
     if (window) return window;
+    InstallDriverSeam();
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     if (!GetClassInfoExA(State().instance, kDriverClass, &windowClass)) {
@@ -208,10 +222,10 @@ void QueueDriverInputWhen(std::function<bool()> ready, std::function<void()> inp
 }
 
 void DestroyDriverWindow() {
-    HWND& window = State().driverWindow;
+    HWND& window = Driver().window;
     if (window) DestroyWindow(window);  // its timer goes with it
     window = nullptr;
-    State().typedTexts.clear();
+    Driver().typedTexts.clear();
     waitingInput.clear();
 }
 

@@ -1,11 +1,12 @@
-// The system's open and save dialogs. While the test driver has queued an answer, a dialog
-// records what it was asked and returns that answer without showing anything.
+// The system's open and save dialogs. A test driver may answer one in their place through the
+// test seam.
 #include <windows.h>
 #include <commdlg.h>
 
 #include <vector>
 
 #include "gui/win32/backend_state.h"
+#include "gui/win32/test_seam.h"
 
 namespace gui {
 
@@ -24,17 +25,9 @@ std::string DialogFilter(const std::string& filter) {
     return converted;
 }
 
-// Answers and records when the driver queued an answer for this kind of dialog. An answer
-// longer than the dialog's room for a path comes back empty, as the dialog would refuse it.
-bool TakeQueuedAnswer(DialogSeam& seam, const std::string& title, const std::string& filter,
-                      const std::string& startFolder, const std::string& fileName,
-                      std::string& answer) {
-    if (seam.answers.empty()) return false;
-    answer = std::move(seam.answers.front());
-    seam.answers.pop_front();
-    if (answer.size() >= kPathRoom) answer.clear();
-    seam.seen = driver::DialogSeen{true, title, filter, startFolder, fileName};
-    return true;
+// True with the answer when a test driver answers the dialog in its place.
+bool AnsweredBySeam(FileDialogKind kind, const FileDialogQuestion& question, std::string& answer) {
+    return Seam().answerFileDialog && Seam().answerFileDialog(kind, question, answer);
 }
 
 std::string RunDialog(OPENFILENAMEA& request, std::vector<char>& path, bool save) {
@@ -52,8 +45,9 @@ struct SetAside {
 
 std::string OpenFileDialog(const OpenFileRequest& request) {
     std::string answer;
-    if (TakeQueuedAnswer(State().openDialog, request.title, request.filter, request.startFolder,
-                         request.fileName, answer))
+    if (AnsweredBySeam(FileDialogKind::Open,
+                       {request.title, request.filter, request.startFolder, request.fileName},
+                       answer))
         return answer;
     std::vector<char> path(kPathRoom, '\0');
     request.fileName.copy(path.data(), kPathRoom - 1);
@@ -73,8 +67,8 @@ std::string OpenFileDialog(const OpenFileRequest& request) {
 
 std::string SaveFileDialog(const SaveFileRequest& request) {
     std::string answer;
-    if (TakeQueuedAnswer(State().saveDialog, request.title, request.filter, "", request.fileName,
-                         answer))
+    if (AnsweredBySeam(FileDialogKind::Save, {request.title, request.filter, "", request.fileName},
+                       answer))
         return answer;
     HWND foreground = GetForegroundWindow();
     HWND owner = WindowNumberOf(foreground) ? foreground : nullptr;

@@ -15,11 +15,8 @@ bool IsKeyDown(int virtualKey) {
     return (GetKeyState(virtualKey) & 0x8000) != 0;
 }
 
-// Modifiers of a key message: from the marker bits for the test driver's keys, otherwise
-// from the keyboard state as of this message.
-int ModifiersOf(const MSG& message) {
-    if (message.lParam & kDriverKeyMarker)
-        return static_cast<int>((message.lParam >> kDriverModifierShift) & 7);
+// Modifiers of a key message: the keyboard state as of this message.
+int ModifiersOf() {
     int modifiers = ModNone;
     if (IsKeyDown(VK_SHIFT)) modifiers |= ModShift;
     if (IsKeyDown(VK_CONTROL)) modifiers |= ModControl;
@@ -57,7 +54,7 @@ void MoveFocus(int window, bool backwards) {
 void RouteMessage(const MSG& message) {
     if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
         const int key = static_cast<int>(message.wParam);
-        const int modifiers = ModifiersOf(message);
+        const int modifiers = ModifiersOf();
         const int window = ActiveWindow();
         if (window) {
             if (int command = Shortcuts().Lookup(window, key, modifiers)) {
@@ -69,23 +66,6 @@ void RouteMessage(const MSG& message) {
                 return;
             }
         }
-    }
-    if (message.lParam & kDriverKeyMarker &&
-        (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST)) {
-        // The control sees the driver's modifiers as pressed while it handles the key.
-        BYTE saved[256];
-        GetKeyboardState(saved);
-        BYTE state[256];
-        GetKeyboardState(state);
-        const int modifiers = ModifiersOf(message);
-        state[VK_SHIFT] = (modifiers & ModShift) ? 0x80 : 0;
-        state[VK_CONTROL] = (modifiers & ModControl) ? 0x80 : 0;
-        state[VK_MENU] = (modifiers & ModAlt) ? 0x80 : 0;
-        SetKeyboardState(state);
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-        SetKeyboardState(saved);
-        return;
     }
     TranslateMessage(&message);
     DispatchMessageA(&message);

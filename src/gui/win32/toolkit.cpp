@@ -6,6 +6,7 @@
 #include "gui/event_queue.h"
 #include "gui/shortcut_table.h"
 #include "gui/win32/backend_state.h"
+#include "gui/win32/test_seam.h"
 
 namespace gui::win32 {
 
@@ -122,9 +123,7 @@ using namespace win32;
 
 bool InitToolkit() {
     Backend& state = State();
-    // A new run of the program has seen no dialog yet; answers queued for it stay.
-    state.openDialog.seen = {};
-    state.saveDialog.seen = {};
+    if (Seam().programStarts) Seam().programStarts();
     if (state.initialised) return true;
     state.instance = GetModuleHandleA(nullptr);
     INITCOMMONCONTROLSEX controls{};
@@ -146,9 +145,7 @@ void ReleaseAll() {
     state.fontMeasures.clear();
     for (auto& [number, icon] : state.images) DestroyIcon(icon);
     state.images.clear();
-    DestroyDriverWindows();
-    state.openDialog.answers.clear();
-    state.saveDialog.answers.clear();
+    if (Seam().releaseAll) Seam().releaseAll();
     Shortcuts().Clear();
     ProgramEvents().Clear();
 }

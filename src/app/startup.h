@@ -1,5 +1,5 @@
-// Start-up, the event loop and shutdown of the program, callable step by step so that
-// tests can run the program inside their own process.
+// Start-up and shutdown of the program, callable step by step so that tests can run the
+// program inside their own process (with app/event_loop.h).
 #pragma once
 
 #include <string>
@@ -7,10 +7,6 @@
 // Start-up up to the event loop. False when the main window could not be created; the
 // program then ends silently (call ShutDown without the settings).
 bool StartUp();
-// Waits for and dispatches events until QuitRequested is 1.
-void RunEventLoop();
-// Runs loop iterations (tray check, dispatch) while events are pending; never blocks.
-void RunUntilIdle();
 // Closes the main window, saves the settings (when start-up got that far), closes every
 // database connection and releases everything.
 void ShutDown();

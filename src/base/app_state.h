@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "db/db_access.h"
 #include "gui/gui.h"
+
+// A connection of the database layer (db/db_access.h names a pointer to it DbHandle); the
+// state only holds it.
+struct DbConnection;
 
 struct ColumnInfoEntry {
     std::string Name;
@@ -17,7 +20,7 @@ struct AppStateRecord {
     int TrayActive = 0;
     int QuitRequested = 0;
     std::string SettingsPath;
-    DbHandle Db = nullptr;
+    DbConnection* Db = nullptr;
     std::string LastOpenedPath;
     std::string LastDatabaseDir;
     int SelectFirstTable = 0;

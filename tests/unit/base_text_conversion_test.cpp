@@ -1,9 +1,9 @@
-// The two text conversions at the database boundary, byte for byte.
+// The two text conversions between the program's 8-bit text and UTF-8, byte for byte.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "db/db_access.h"
+#include "base/text_conversion.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // ShowStatus: the status bar of MainWindow is where every outcome is reported.
-#include "app/status.h"
+#include "base/status.h"
 
-#include "app/event_loop.h"
-#include "app/ids.h"
+#include "base/ids.h"
+#include "base/pump.h"
 #include "gui/gui.h"
 
 void ShowStatus(int kind, const std::string& text) {

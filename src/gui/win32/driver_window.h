@@ -1,5 +1,5 @@
-// What the test driver posts to its own window (driver_window.cpp) for the program's loop
-// to carry out when it takes the message.
+// What the test driver posts to its own window for the program's loop to carry out when it
+// takes the message.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
 // The one global state record.
-#include "app/app_state.h"
+#include "base/app_state.h"
 
 AppStateRecord AppState;
 
