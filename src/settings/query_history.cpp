@@ -21,6 +21,19 @@ std::string QueryKey(std::size_t position) {
     return "Query " + std::to_string(position);
 }
 
+// The settings file holds one value per line, so a query goes there on one line: each line
+// break (CR LF, CR or LF) becomes one space. SQL reads a line break and a space alike, except
+// inside a string literal, which then holds a space where it held the line break.
+std::string OnOneLine(const std::string& text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        line += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    }
+    return line;
+}
+
 void AppendToHistory(const std::string& text) {
     AppState.QueryHistory.push_back(text);
     gui::AddItem(QueryCombo, text);
@@ -46,10 +59,11 @@ void RememberQuery() {
     AppendToHistory(AppState.QueryText);
 }
 
-// Keys past the history's length stay in the file as they are.
+// Keys past the history's length stay in the file as they are. The queries in the history
+// keep their line breaks for the rest of the session; only the file gets them as spaces.
 void SaveSettings() {
     WriteSetting(kDirGroup, kDirKey, AppState.LastDatabaseDir);
     for (std::size_t i = 0; i < AppState.QueryHistory.size(); ++i) {
-        WriteSetting(kQueriesGroup, QueryKey(i), AppState.QueryHistory[i]);
+        WriteSetting(kQueriesGroup, QueryKey(i), OnOneLine(AppState.QueryHistory[i]));
     }
 }

@@ -103,6 +103,18 @@ const RunCase kRunCases[] = {
      {"a"},
      {},
      "; kept\r\n[Mine]\r\nk = v\r\n[Queries]\r\n; old ones\r\nQuery 0 = a\r\n" + kLastDirNone},
+    // A query once saved with a bare CR in it: its rest reads as a key of its own, which a
+    // rewrite keeps as an empty entry; a second rewrite leaves the file as the first made it.
+    {"ABrokenQueryLineIsReadAsTwoEntriesAndKept",
+     "[Queries]\r\nQuery 0 = SELECT 1 AS a,\r2 AS b\r\n",
+     {"SELECT 1 AS a,"},
+     {},
+     "[Queries]\r\nQuery 0 = SELECT 1 AS a,\r\n2 AS b = \r\n" + kLastDirNone},
+    {"ARewrittenBrokenQueryLineStaysAsItIs",
+     "[Queries]\r\nQuery 0 = SELECT 1 AS a,\r\n2 AS b = \r\n" + kLastDirNone,
+     {"SELECT 1 AS a,"},
+     {},
+     "[Queries]\r\nQuery 0 = SELECT 1 AS a,\r\n2 AS b = \r\n" + kLastDirNone},
     {"Utf8FileStaysUtf8",
      "\xEF\xBB\xBF[Queries]\r\nQuery 0 = SELECT 'caf\xC3\xA9'\r\n",
      {"SELECT 'caf\xE9'"},
@@ -154,6 +166,49 @@ INSTANTIATE_TEST_SUITE_P(
                                          [] { gui::driver::Click(ExportButton); }, ExportWindow,
                                          [] { gui::driver::CloseBox(MainWindow); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct LineBreakCase {
+    const char* name;
+    std::string typed;  // the query as pasted into the query box
+    std::string saved;  // its value in Quillet.ini
+};
+
+class SettingsQueryWithLineBreaks : public SettingsHistory,
+                                    public ::testing::WithParamInterface<LineBreakCase> {};
+
+// The query runs as typed and stays so in the history while the program runs; the file gets
+// each line break as one space, so it keeps one value per line and the next start has the
+// query whole.
+TEST_P(SettingsQueryWithLineBreaks, RunsAsTypedAndIsSavedOnOneLine) {
+    const LineBreakCase& c = GetParam();
+    Start();
+    const std::string dir = OpenSomeDatabase();
+    Run(c.typed);
+    EXPECT_EQ(Headers(), (Strings{"a", "b"})) << Message();
+    EXPECT_EQ(AppState.QueryHistory, Strings{c.typed});
+    EXPECT_EQ(Items(QueryCombo), Strings{c.typed});
+    Stop();
+    EXPECT_EQ(Ini(), "[Last Dir]\r\nLast Database Dir = " + dir +
+                         "\r\n[Queries]\r\nQuery 0 = " + c.saved + "\r\n");
+
+    Start();
+    EXPECT_EQ(Items(QueryCombo), Strings{c.saved});
+    Open(dir_.File("some.db"));
+    gui::driver::ChooseEntry(QueryCombo, 0);
+    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
+    Idle();
+    EXPECT_EQ(Headers(), (Strings{"a", "b"})) << Message();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Breaks, SettingsQueryWithLineBreaks, ::testing::Values(
+    LineBreakCase{"Cr",         "SELECT 1 AS a,\r2 AS b",     "SELECT 1 AS a, 2 AS b"},
+    LineBreakCase{"Lf",         "SELECT 1 AS a,\n2 AS b",     "SELECT 1 AS a, 2 AS b"},
+    LineBreakCase{"CrLf",       "SELECT 1 AS a,\r\n2 AS b",   "SELECT 1 AS a, 2 AS b"},
+    LineBreakCase{"LfCrIsTwo",  "SELECT 1 AS a,\n\r2 AS b",   "SELECT 1 AS a,  2 AS b"},
+    LineBreakCase{"EveryKind",  "SELECT\r\n1 AS a,\r\r\n2\nAS b", "SELECT 1 AS a,  2 AS b"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // The group "Queries" holding Query 0 = q<first> to Query <count - 1> = q<first + count - 1>.
 std::string QueriesGroup(int first, int count) {
