@@ -20,10 +20,33 @@ namespace {
 
 enum class FillEnd { Complete, EngineError, OutOfMemory };
 
+// The column work pumps once per column, as the fill does once per row: a result may have
+// thousands of columns, and the windows stay painted meanwhile.
+
+void RemoveColumns() {
+    for (int j = 1; j < AppState.ResultColumnCount; ++j) {
+        PumpEvents();
+        gui::GridRemoveColumn(ResultList, 1);
+    }
+}
+
 // Replaces the grid's columns by the n named result columns of the prepared statement.
 void NameColumns(int n) {
-    for (int j = 1; j < n; ++j) gui::GridInsertColumn(ResultList, j, "", 100);
-    for (int j = 0; j < n; ++j) gui::GridSetHeader(ResultList, j, DbColumnName(AppState.Db, j));
+    for (int j = 1; j < n; ++j) {
+        PumpEvents();
+        gui::GridInsertColumn(ResultList, j, "", 100);
+    }
+    for (int j = 0; j < n; ++j) {
+        PumpEvents();
+        gui::GridSetHeader(ResultList, j, DbColumnName(AppState.Db, j));
+    }
+}
+
+void FitColumns(int n) {
+    for (int j = 0; j < n; ++j) {
+        PumpEvents();
+        gui::GridFitColumn(ResultList, j);
+    }
 }
 
 // Appends one grid row per result row until the rows end, the engine fails or the grid can
@@ -77,7 +100,7 @@ void RunStatement() {
         return;
     }
     RememberQuery();
-    for (int j = 1; j < AppState.ResultColumnCount; ++j) gui::GridRemoveColumn(ResultList, 1);
+    RemoveColumns();
     if (!DbQuery(AppState.Db, AppState.QueryText)) {
         ShowStatus(StatusError, "The database information could not be retrieved");
         return;
@@ -94,7 +117,7 @@ void RunStatement() {
         const FillEnd end = FillRows(n);
         ShowStatus(StatusInfo,
                    "Please wait while I auto resize the display to fit the longest data width");
-        for (int j = 0; j < n; ++j) gui::GridFitColumn(ResultList, j);
+        FitColumns(n);
         ReportFill(end);
     }
     DbFinish(AppState.Db);

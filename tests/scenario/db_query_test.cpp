@@ -99,6 +99,40 @@ TEST_F(DbQuery, ColumnsAreFittedToTheirCellsNotTheirHeaders) {
     EXPECT_LT(gui::GridColumnWidth(ResultList, 0), 100);
 }
 
+// As many columns as a result can have (the engine's default limit), from a view over one
+// row: every column is there with its name, the long value's column is fitted wider, and
+// the next query leaves column 0 alone.
+TEST_F(DbQuery, TwoThousandColumnsAreShownNamedAndFittedAndGoWithTheNextQuery) {
+    constexpr int kColumns = 2000;
+    std::string view =
+        "CREATE TABLE one(x, y); INSERT INTO one VALUES ('v', 'a longer value');"
+        "CREATE VIEW wide AS SELECT x AS c1";
+    Strings headers{"c1"};
+    Strings row{"v"};
+    for (int j = 2; j <= kColumns; ++j) {
+        std::string name = "c";
+        name += std::to_string(j);
+        view += j == 1000 ? ", y AS " : ", x AS ";
+        view += name;
+        headers.push_back(name);
+        row.push_back(j == 1000 ? "a longer value" : "v");
+    }
+    Open(MakeDb("wide.db", view + " FROM one;"));
+    Run("SELECT * FROM wide");
+    EXPECT_EQ(Message(),
+              "Information: The query matched 1 lines of data and 2000 columns in each line");
+    EXPECT_EQ(Headers(), headers);
+    EXPECT_EQ(Cells(), Grid{row});
+    EXPECT_GT(gui::GridColumnWidth(ResultList, 999), gui::GridColumnWidth(ResultList, 998));
+    EXPECT_EQ(gui::GridColumnWidth(ResultList, 1999), gui::GridColumnWidth(ResultList, 998));
+
+    Run("SELECT 1 AS only");
+    EXPECT_EQ(Headers(), Strings{"only"});
+    EXPECT_EQ(Cells(), Grid{{"1"}});
+    EXPECT_EQ(Message(),
+              "Information: The query matched 1 lines of data and 1 columns in each line");
+}
+
 // The grid shows the first 259 bytes of a cell, and a fitted column measures no more: long
 // values of any length leave the same readable width, within the 32,767 pixels a column
 // can have, wider than a value of half that length.

@@ -25,6 +25,13 @@ enum class GadgetKind { Frame, Label, Button, Combo, ListBox, Grid, CheckList, S
 constexpr DWORD kFirstBusyCountInterval = 250;
 constexpr DWORD kLastBusyCountInterval = 4000;
 
+// A grid column as the program set it: the control gets it at the next flush.
+struct GridColumn {
+    std::string header;
+    int width = 0;
+    bool operator==(const GridColumn&) const = default;
+};
+
 // What the virtual grid keeps beside the control: the cells, the mapping from the shown
 // columns to the store's columns (a removed column keeps its cells in the store; a new
 // column has none until rows are added again) and whether the control's item count lags
@@ -35,6 +42,9 @@ struct GridData {
     bool countDirty = false;
     DWORD countSyncedAt = 0;  // GetTickCount of the last item count given to the control
     DWORD busyCountInterval = kFirstBusyCountInterval;  // wait before the next busy count
+    std::vector<GridColumn> columns;                    // per shown column, as the program set it
+    std::vector<GridColumn> givenColumns;  // what the control holds, as it was last given
+    bool columnsChanged = false;           // since they were last given
 };
 
 // The rows of a check-box list, mirrored so GridCell can answer a stable view.
@@ -69,6 +79,17 @@ struct PendingRowStates {
     int focusRow = -1;  // with focusTouched: the row that is to hold the focus, -1 none
 };
 
+// Column work done while the list draws nothing (WM_SETREDRAW off). Under Wine each column a
+// drawing list view gains, loses or resizes makes it lay out, scroll and repaint itself (tens
+// of milliseconds in the 32-bit program), so 2,000 columns took minutes; held, they take
+// milliseconds. While an action pumps, the list draws again at growing intervals (those of
+// the item count), so it keeps up with the screen; waiting, at once.
+struct HeldRedraw {
+    bool held = false;
+    DWORD since = 0;  // GetTickCount when the list stopped drawing
+    DWORD interval = kFirstBusyCountInterval;
+};
+
 // Whether every row of a list was selected, as the control said at one turn of the message
 // queue with that many rows (turn 0: not known).
 struct AllSelectedAnswer {
@@ -90,6 +111,7 @@ struct GadgetRecord {
     bool coloursChanged = false;  // since the control was last told to repaint
     PendingRowStates pendingRows;
     AllSelectedAnswer allSelected;
+    HeldRedraw heldRedraw;  // lists
     std::unique_ptr<GridData> grid;
     std::unique_ptr<CheckListData> checkList;
     std::unique_ptr<SplitterData> splitter;

@@ -83,6 +83,52 @@ int ListRowCount(const GadgetRecord& record) {
     return 0;
 }
 
+// A list view moves every column behind one that is inserted, deleted or resized, and under
+// Wine that costs a message per column moved: column work at the front of 2,000 columns
+// took minutes even with the drawing held. So the grid's columns are given in one go: the
+// control's columns from the first that differs on are deleted from the last one back and
+// inserted again at the end, where nothing has to move.
+void GiveColumns(GadgetRecord& record) {
+    if (!record.grid || !record.grid->columnsChanged) return;
+    record.grid->columnsChanged = false;
+    const auto& wanted = record.grid->columns;
+    auto& given = record.grid->givenColumns;
+    // The user may have dragged a column's edge since: a fitted width is then given again.
+    for (std::size_t j = 0; j < given.size(); ++j)
+        given[j].width = static_cast<int>(SendMessageA(record.hwnd, LVM_GETCOLUMNWIDTH, j, 0));
+    std::size_t first = 0;
+    while (first < wanted.size() && first < given.size() && wanted[first] == given[first]) ++first;
+    if (first == wanted.size() && first == given.size()) return;
+    const std::size_t keep = wanted.empty() ? 0 : std::max<std::size_t>(first, 1);
+    while (given.size() > keep) {
+        SendMessageA(record.hwnd, LVM_DELETECOLUMN, given.size() - 1, 0);
+        given.pop_back();
+    }
+    if (first == 0 && !given.empty()) {
+        LVCOLUMNA info{};
+        info.mask = LVCF_TEXT | LVCF_WIDTH;
+        info.pszText = const_cast<char*>(wanted[0].header.c_str());
+        info.cx = wanted[0].width;
+        SendMessageA(record.hwnd, LVM_SETCOLUMNA, 0, reinterpret_cast<LPARAM>(&info));
+        given[0] = wanted[0];
+    }
+    while (given.size() < wanted.size()) {
+        const GridColumn& column = wanted[given.size()];
+        if (!InsertListColumn(record.hwnd, static_cast<int>(given.size()), column.header,
+                              column.width))
+            return;
+        given.push_back(column);
+    }
+}
+
+void HoldRedraw(GadgetRecord& record) {
+    HeldRedraw& redraw = record.heldRedraw;
+    if (redraw.held) return;
+    SendMessageA(record.hwnd, WM_SETREDRAW, FALSE, 0);
+    redraw.held = true;
+    redraw.since = GetTickCount();
+}
+
 void SyncItemCount(GadgetRecord& record) {
     if (!record.grid || !record.grid->countDirty) return;
     record.grid->countDirty = false;
@@ -110,10 +156,31 @@ void FlushItemCount(GadgetRecord& record, GridFlush flush) {
     grid.busyCountInterval = std::min(2 * grid.busyCountInterval, kLastBusyCountInterval);
 }
 
+// The list draws again, header included, with the columns as they now stand.
+void ReleaseRedraw(GadgetRecord& record, GridFlush flush) {
+    HeldRedraw& redraw = record.heldRedraw;
+    if (!redraw.held) {
+        if (flush == GridFlush::All) redraw.interval = kFirstBusyCountInterval;
+        return;
+    }
+    if (flush == GridFlush::Busy) {
+        if (GetTickCount() - redraw.since < redraw.interval) return;
+        redraw.interval = std::min(2 * redraw.interval, kLastBusyCountInterval);
+    } else {
+        redraw.interval = kFirstBusyCountInterval;
+    }
+    redraw.held = false;
+    GiveColumns(record);
+    SendMessageA(record.hwnd, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(record.hwnd, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 }  // namespace
 
 void FlushGridChanges(GridFlush flush) {
     for (auto& [number, record] : State().gadgets) {
+        ReleaseRedraw(record, flush);
         if (record.grid) FlushItemCount(record, flush);
         FlushRowStates(record);
         if (record.coloursChanged) {
@@ -163,6 +230,8 @@ bool CreateGrid(int window, int gadget, int x, int y, int width, int height,
     record.grid = std::make_unique<GridData>();
     record.grid->store.Reset(1);
     record.grid->columnSource = {0};
+    record.grid->columns = {{firstHeader, firstWidth}};
+    record.grid->givenColumns = record.grid->columns;
     return true;
 }
 
@@ -179,11 +248,15 @@ bool CreateCheckList(int window, int gadget, int x, int y, int width, int height
 void GridRemoveColumn(int gadget, int column) {
     GadgetRecord* record = FindList(gadget);
     if (!record || column < 0 || column >= ListColumnCount(*record)) return;
-    if (!SendMessageA(record->hwnd, LVM_DELETECOLUMN, static_cast<WPARAM>(column), 0)) return;
+    HoldRedraw(*record);
     if (record->grid) {
         auto& sources = record->grid->columnSource;
         sources.erase(sources.begin() + column);
+        auto& columns = record->grid->columns;
+        columns.erase(columns.begin() + column);
+        record->grid->columnsChanged = true;
     } else {
+        if (!SendMessageA(record->hwnd, LVM_DELETECOLUMN, static_cast<WPARAM>(column), 0)) return;
         for (auto& row : record->checkList->rows)
             if (column < static_cast<int>(row.size())) row.erase(row.begin() + column);
     }
@@ -195,11 +268,15 @@ void GridInsertColumn(int gadget, int column, const std::string& header, int wid
     if (!record || column < 0) return;
     const int count = ListColumnCount(*record);
     if (column > count) column = count;
-    if (!InsertListColumn(record->hwnd, column, header, width)) return;
+    HoldRedraw(*record);
     if (record->grid) {
         auto& sources = record->grid->columnSource;
         sources.insert(sources.begin() + column, -1);
+        auto& columns = record->grid->columns;
+        columns.insert(columns.begin() + column, GridColumn{header, width});
+        record->grid->columnsChanged = true;
     } else {
+        if (!InsertListColumn(record->hwnd, column, header, width)) return;
         for (auto& row : record->checkList->rows)
             row.insert(row.begin() + std::min(column, static_cast<int>(row.size())), std::string());
     }
@@ -209,6 +286,12 @@ void GridInsertColumn(int gadget, int column, const std::string& header, int wid
 void GridSetHeader(int gadget, int column, const std::string& header) {
     GadgetRecord* record = FindList(gadget);
     if (!record || column < 0 || column >= ListColumnCount(*record)) return;
+    HoldRedraw(*record);
+    if (record->grid) {
+        record->grid->columns[static_cast<std::size_t>(column)].header = header;
+        record->grid->columnsChanged = true;
+        return;
+    }
     LVCOLUMNA info{};
     info.mask = LVCF_TEXT;
     info.pszText = const_cast<char*>(header.c_str());
@@ -221,6 +304,7 @@ void GridSetHeader(int gadget, int column, const std::string& header) {
 std::string GridHeader(int gadget, int column) {
     GadgetRecord* record = FindList(gadget);
     if (!record || column < 0 || column >= ListColumnCount(*record)) return {};
+    GiveColumns(*record);
     std::string buffer;
     for (std::size_t size = 1024;; size *= 2) {
         buffer.assign(size, '\0');
@@ -244,6 +328,7 @@ int GridColumnCount(int gadget) {
 int GridColumnWidth(int gadget, int column) {
     GadgetRecord* record = FindList(gadget);
     if (!record || column < 0 || column >= ListColumnCount(*record)) return 0;
+    GiveColumns(*record);
     return static_cast<int>(
         SendMessageA(record->hwnd, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
 }

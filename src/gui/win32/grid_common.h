@@ -9,6 +9,10 @@ namespace gui::win32 {
 GadgetRecord* FindList(int gadget);
 int ListColumnCount(const GadgetRecord& record);
 int ListRowCount(const GadgetRecord& record);
+// Stops the list drawing until the next flush of grid changes: column work comes next.
+void HoldRedraw(GadgetRecord& record);
+// Gives a grid's control the columns the program set since (headers and widths).
+void GiveColumns(GadgetRecord& record);
 // Tells the virtual list view how many rows the store holds, when that changed.
 void SyncItemCount(GadgetRecord& record);
 // Hands the selection and focus changes the program made since the last time to the

@@ -93,6 +93,7 @@ using namespace win32;
 void GridFitColumn(int gadget, int column) {
     GadgetRecord* record = FindList(gadget);
     if (!record || column < 0 || column >= ListColumnCount(*record)) return;
+    HoldRedraw(*record);
     if (record->kind == GadgetKind::CheckList) {
         // A short list: the control measures it itself, check box included.
         SendMessageA(record->hwnd, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), LVSCW_AUTOSIZE);
@@ -103,8 +104,9 @@ void GridFitColumn(int gadget, int column) {
     const int source = record->grid->columnSource[static_cast<std::size_t>(column)];
     const int widest =
         source < 0 ? 0 : record->grid->store.WidestCellWidth(source, measures->charWidths);
-    const int width = FittedColumnWidth(widest, measures->padding[column == 0 ? 0 : 1]);
-    SendMessageA(record->hwnd, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), width);
+    record->grid->columns[static_cast<std::size_t>(column)].width =
+        FittedColumnWidth(widest, measures->padding[column == 0 ? 0 : 1]);
+    record->grid->columnsChanged = true;
 }
 
 }  // namespace gui
