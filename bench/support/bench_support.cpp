@@ -52,8 +52,8 @@ double ReportEngineScan(const std::string& dbPath, const std::string& sql, int r
     return scan;
 }
 
-// Types the query into the query box and runs it with Return, as a user would; answers the
-// seconds until the program is idle again.
+}  // namespace
+
 double RunQueryAsUser(const std::string& sql) {
     Stopwatch stopwatch;
     gui::driver::TypeText(QueryCombo, sql);
@@ -61,8 +61,6 @@ double RunQueryAsUser(const std::string& sql) {
     RunUntilIdle();
     return stopwatch.Seconds();
 }
-
-}  // namespace
 
 bool StartWithDatabase(const std::string& dbPath) {
     if (!StartUp()) return false;

@@ -38,6 +38,10 @@ constexpr bool UnderWindows = false;
 // its test seam). False when either fails; the caller shuts the program down in any case.
 bool StartWithDatabase(const std::string& dbPath);
 
+// Types the query into the query box of the started program and runs it with Return, as a
+// user would; answers the seconds until the program is idle again (the grid shown).
+double RunQueryAsUser(const std::string& sql);
+
 // The common start of a benchmark over a filled grid, reported line by line: the heading
 // (program name, database, query, runs), the engine scan of the query, then the program
 // started with the database and the query run as a user would, with the seconds of the fill.
