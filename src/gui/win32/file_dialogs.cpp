@@ -35,11 +35,49 @@ std::string RunDialog(OPENFILENAMEA& request, std::vector<char>& path, bool save
     return chosen ? std::string(path.data()) : std::string();
 }
 
-// Other windows of the program that the save dialog sets aside while it is open.
+// Other windows of the program that a dialog sets aside while it is open.
 struct SetAside {
     HWND hwnd;
     bool wasTopmost;
 };
+
+// The window a dialog belongs to, when it is one of the program's and on screen. A dialog
+// owned by a minimised or hidden window (one that went to the tray between the key and the
+// action) is hidden with it or placed where the minimised window sits, off screen, while its
+// owner stays disabled: the program looks dead. Such a dialog gets no owner and shows on
+// its own; the windows are set aside by hand all the same.
+HWND DialogOwner(HWND candidate) {
+    if (!candidate || !WindowNumberOf(candidate) || !::IsWindowVisible(candidate) ||
+        IsIconic(candidate))
+        return nullptr;
+    return candidate;
+}
+
+// Disables every other visible window of the program, out of the topmost layer, so that
+// input given to them while the dialog is open is held off as the owner's is.
+std::vector<SetAside> SetOthersAside(HWND owner) {
+    std::vector<SetAside> setAside;
+    for (const auto& [number, hwnd] : State().windows) {
+        if (hwnd == owner || !::IsWindowVisible(hwnd) || !IsWindowEnabled(hwnd)) continue;
+        const bool topmost = (GetWindowLongPtrA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        if (topmost)
+            SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        EnableWindow(hwnd, FALSE);
+        setAside.push_back(SetAside{hwnd, topmost});
+    }
+    return setAside;
+}
+
+void BringBack(const std::vector<SetAside>& setAside) {
+    for (const SetAside& window : setAside) {
+        if (!IsWindow(window.hwnd)) continue;
+        EnableWindow(window.hwnd, TRUE);
+        if (window.wasTopmost)
+            SetWindowPos(window.hwnd, HWND_TOPMOST, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
 
 }  // namespace
 
@@ -52,9 +90,11 @@ std::string OpenFileDialog(const OpenFileRequest& request) {
     std::vector<char> path(kPathRoom, '\0');
     request.fileName.copy(path.data(), kPathRoom - 1);
     const std::string filter = DialogFilter(request.filter);
+    HWND owner = DialogOwner(WindowHwnd(ActiveWindow()));
+    const std::vector<SetAside> setAside = SetOthersAside(owner);
     OPENFILENAMEA dialog{};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = WindowHwnd(ActiveWindow());
+    dialog.hwndOwner = owner;
     dialog.lpstrFilter = filter.c_str();
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = path.data();
@@ -62,7 +102,9 @@ std::string OpenFileDialog(const OpenFileRequest& request) {
     dialog.lpstrInitialDir = request.startFolder.empty() ? nullptr : request.startFolder.c_str();
     dialog.lpstrTitle = request.title.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    return RunDialog(dialog, path, false);
+    std::string chosen = RunDialog(dialog, path, false);
+    BringBack(setAside);
+    return chosen;
 }
 
 std::string SaveFileDialog(const SaveFileRequest& request) {
@@ -70,18 +112,8 @@ std::string SaveFileDialog(const SaveFileRequest& request) {
     if (AnsweredBySeam(FileDialogKind::Save, {request.title, request.filter, "", request.fileName},
                        answer))
         return answer;
-    HWND foreground = GetForegroundWindow();
-    HWND owner = WindowNumberOf(foreground) ? foreground : nullptr;
-    std::vector<SetAside> setAside;
-    for (const auto& [number, hwnd] : State().windows) {
-        if (hwnd == foreground || !::IsWindowVisible(hwnd) || !IsWindowEnabled(hwnd)) continue;
-        const bool topmost = (GetWindowLongPtrA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-        if (topmost)
-            SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        EnableWindow(hwnd, FALSE);
-        setAside.push_back(SetAside{hwnd, topmost});
-    }
+    HWND owner = DialogOwner(GetForegroundWindow());
+    const std::vector<SetAside> setAside = SetOthersAside(owner);
     std::vector<char> path(kPathRoom, '\0');
     request.fileName.copy(path.data(), kPathRoom - 1);
     const std::string filter = DialogFilter(request.filter);
@@ -95,13 +127,7 @@ std::string SaveFileDialog(const SaveFileRequest& request) {
     dialog.lpstrTitle = request.title.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
     std::string chosen = RunDialog(dialog, path, true);
-    for (const SetAside& window : setAside) {
-        if (!IsWindow(window.hwnd)) continue;
-        EnableWindow(window.hwnd, TRUE);
-        if (window.wasTopmost)
-            SetWindowPos(window.hwnd, HWND_TOPMOST, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+    BringBack(setAside);
     return chosen;
 }
 
