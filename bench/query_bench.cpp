@@ -1,7 +1,8 @@
 // Runs SELECT * FROM big through the whole of RunQuery (fill, column fitting, messages) in the
 // started program and compares it with the engine's own scan of the same statement in the same
-// process, run for run; then the grid's memory per row: the cell stores' own count and, as a
-// cross-check, the growth of the heap counted by this program's operator new.
+// process, run for run: the ratio of the best times and the median of the runs' ratios, since
+// these machines are noisy. Then the grid's memory per row: the cell stores' own count and,
+// as a cross-check, the growth of the heap counted by this program's operator new.
 //   query_bench DATABASE
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/startup.h"
 #include "base/app_state.h"
@@ -25,9 +27,11 @@ std::size_t heapInUse = 0;
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 
 const char* const kStatement = "SELECT * FROM big";
-constexpr int kRuns = 5;
-constexpr double kNativeRatio = 1.5;
-constexpr double kBytesPerRow = 100;
+constexpr int kRuns = 7;
+// RunQuery against the engine scan: natively, and as the Windows build under wine64, where
+// the list view and the message queue take their share.
+constexpr double kRatio = UnderWindows ? 1.35 : 1.25;
+constexpr double kBytesPerRow = 75;
 
 double PerRow(double value, int rows) {
     return rows > 0 ? value / rows : 0;
@@ -79,6 +83,7 @@ int main(int argc, char** argv) {
                 kStatement, kRuns);
     std::printf("%4s %10s %14s %12s %7s\n", "run", "rows", "engine scan s", "RunQuery s", "ratio");
     double bestEngine = 0, bestRun = 0;
+    std::vector<double> ratios;
     long long engineRows = 0;
     std::size_t storeBytes = 0, heapGrowth = 0;
     for (int run = 1; run <= kRuns; ++run) {
@@ -93,25 +98,28 @@ int main(int argc, char** argv) {
         heapGrowth = heapInUse - heapBefore;
         std::printf("%4d %10d %14.3f %12.3f %7.2f\n", run, AppState.ResultRowCount, engine, seconds,
                     seconds / engine);
+        ratios.push_back(seconds / engine);
         if (run == 1 || engine < bestEngine) bestEngine = engine;
         if (run == 1 || seconds < bestRun) bestRun = seconds;
     }
     const int rows = AppState.ResultRowCount;
     const int columns = AppState.ResultColumnCount;
     const double text = TextBytes(rows, columns);
-    std::printf(
-        "best of each: engine scan %.3f s, RunQuery %.3f s, ratio %.2f (native target <= %.1f,"
-        " x86_64 Windows under wine64 <= 2)\n",
-        bestEngine, bestRun, bestRun / bestEngine, kNativeRatio);
+    const double bestRatio = bestRun / bestEngine;
+    std::printf("best of each: engine scan %.3f s, RunQuery %.3f s\n", bestEngine, bestRun);
+    std::printf("fill ratio (%s): best %.2f, median %.2f (target <= %.2f: %s)\n",
+                UnderWindows ? "Windows build under wine64" : "native", bestRatio, Median(ratios),
+                kRatio, bestRatio <= kRatio ? "within" : "OVER");
     std::printf("status: %s | %s\n", gui::StatusText(MainWindow, 0).c_str(),
                 gui::StatusText(MainWindow, 1).c_str());
     std::printf("grid: %d rows x %d columns, engine scan %lld rows\n", rows, columns, engineRows);
+    const double storePerRow = PerRow(static_cast<double>(storeBytes), rows);
     std::printf(
-        "bytes per row: cell stores %.1f, heap growth %.1f, text %.1f + 4 per cell = %.1f"
-        " (target <= %.0f)\n",
-        PerRow(static_cast<double>(storeBytes), rows),
-        PerRow(static_cast<double>(heapGrowth), rows), PerRow(text, rows),
-        PerRow(text, rows) + 4.0 * columns, kBytesPerRow);
+        "bytes per row: cell stores %.1f, heap growth %.1f, text %.1f + 1 per cell = %.1f"
+        " (target <= %.0f: %s)\n",
+        storePerRow, PerRow(static_cast<double>(heapGrowth), rows), PerRow(text, rows),
+        PerRow(text, rows) + columns, kBytesPerRow,
+        storePerRow <= kBytesPerRow ? "within" : "OVER");
     const bool complete = rows == engineRows;
     ShutDown();
     return complete ? 0 : 1;

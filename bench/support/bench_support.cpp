@@ -2,6 +2,7 @@
 // and the program brought to a filled grid through its driver, as a user would.
 #include "bench_support.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/event_loop.h"
@@ -11,6 +12,13 @@
 #include "db/db_access.h"
 #include "gui/driver.h"
 #include "gui/gui.h"
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 double EngineScanSeconds(const std::string& dbPath, const std::string& sql, long long* rows) {
     const DbHandle connection = DbOpen(dbPath);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 // Wall-clock time since construction or the last Restart.
 class Stopwatch {
@@ -18,6 +19,10 @@ class Stopwatch {
   private:
     std::chrono::steady_clock::time_point start_;
 };
+
+// The middle value (the mean of the two middle ones for an even count); 0 for none. Noisy
+// machines make the best of a few runs flattering: it is reported beside the best.
+double Median(std::vector<double> values);
 
 // Opens the database, prepares the statement, steps every row and asks the engine for the
 // text of every column (DbReadAllText: no conversion, no copy), then closes the connection.

@@ -1,8 +1,14 @@
-// The compact cell store. Cell texts lie back to back in byte chunks of 1 MiB; a row never
-// straddles two chunks, so a cell ends where the next cell of its chunk starts, or at the
-// chunk's used size. One 32-bit offset per cell (relative to the row's chunk) sits in
-// fixed blocks of offsets. Growing adds a chunk or a block and never moves the earlier
-// rows, which keeps a fill of millions of rows free of reallocation copies.
+// The compact cell store. Rows lie back to back in byte chunks of 1 MiB; a row never
+// straddles two chunks. A row is
+//   one length byte per cell, then the cells' texts in column order,
+// where a length byte below kLongCell is the cell's length and kLongCell says that the
+// cell's text is preceded by its length in 4 bytes. So a row of short cells costs one byte
+// per cell beside its text, and a value of any length still fits.
+// Where rows start: one 32-bit offset per block of kRowsPerBlock rows, the offset in its
+// chunk of the block's first row, in pages of offsets. A row inside a block is found by
+// walking from the block's first row, or from the first row of its chunk (at offset 0)
+// when the chunk began inside the block. Growing adds a chunk or a page and never moves
+// the earlier rows, which keeps a fill of millions of rows free of reallocation copies.
 #include "gui/cell_store.h"
 
 #include <algorithm>
@@ -16,11 +22,9 @@ namespace gui {
 
 namespace {
 
-constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
-constexpr int kOffsetBlockShift = 18;  // 256 Ki offsets = 1 MiB per block
-constexpr std::size_t kOffsetsPerBlock = std::size_t{1} << kOffsetBlockShift;
-constexpr std::size_t kOffsetMask = kOffsetsPerBlock - 1;
-constexpr std::size_t kOffsetBlockBytes = kOffsetsPerBlock * sizeof(std::uint32_t);
+constexpr std::size_t kPageBytes = CellStore::kBlocksPerPage * sizeof(std::uint32_t);
+constexpr unsigned char kLongMark = static_cast<unsigned char>(CellStore::kLongCell);
+constexpr std::size_t kLengthBytes = sizeof(std::uint32_t);  // before a long cell's text
 
 // What a store leaves to the rest of the program when it grows. A fill that takes the last
 // free byte leaves a process that cannot paint, measure its columns, prepare the next
@@ -52,15 +56,33 @@ T* NewCountedArray(std::size_t count) {
     return array.release();
 }
 
+std::size_t LongLength(const unsigned char* at) {
+    std::uint32_t length;
+    std::memcpy(&length, at, sizeof length);
+    return length;
+}
+
+// Bytes a cell takes in its row after the length bytes, from its length byte and the
+// place of its text.
+std::size_t Span(unsigned char lengthByte, const unsigned char* at) {
+    return lengthByte != kLongMark ? lengthByte : kLengthBytes + LongLength(at);
+}
+
+std::string_view CellText(unsigned char lengthByte, const unsigned char* at) {
+    const char* text = reinterpret_cast<const char*>(at);
+    if (lengthByte != kLongMark) return std::string_view(text, lengthByte);
+    return std::string_view(text + kLengthBytes, LongLength(at));
+}
+
 }  // namespace
 
 CellStore::Chunk::~Chunk() {
     if (bytes) heapBytesOfAllStores -= capacity;
 }
 
-void CellStore::OffsetBlockDelete::operator()(std::uint32_t* block) const {
-    delete[] block;
-    heapBytesOfAllStores -= kOffsetBlockBytes;
+void CellStore::PageDelete::operator()(std::uint32_t* page) const {
+    delete[] page;
+    heapBytesOfAllStores -= kPageBytes;
 }
 
 std::size_t CellStore::HeapBytesOfAllStores() {
@@ -79,16 +101,27 @@ void CellStore::Reset(int columns) {
 void CellStore::Clear() {
     chunks_.clear();
     chunks_.shrink_to_fit();
-    offsetBlocks_.clear();
-    offsetBlocks_.shrink_to_fit();
+    offsetPages_.clear();
+    offsetPages_.shrink_to_fit();
     rows_ = 0;
+    cursorRow_ = -1;
+    lastChunk_ = 0;
     widestRows_ = -1;
+}
+
+std::uint32_t& CellStore::BlockOffset(std::size_t block) const {
+    return offsetPages_[block / kBlocksPerPage][block % kBlocksPerPage];
 }
 
 bool CellStore::AppendRow(const std::string_view* cells, int count) {
     const int used = std::clamp(count, 0, columns_);
-    std::size_t rowBytes = 0;
-    for (int c = 0; c < used; ++c) rowBytes += cells[c].size();
+    std::size_t rowBytes = static_cast<std::size_t>(columns_);
+    for (int c = 0; c < used; ++c) {
+        const std::size_t length = cells[c].size();
+        if (length > std::numeric_limits<std::uint32_t>::max()) return false;
+        rowBytes += length + (length >= kLongCell ? kLengthBytes : 0);
+    }
+    // A row's place in its chunk is a 32-bit offset.
     if (rowBytes > std::numeric_limits<std::uint32_t>::max()) return false;
     if (rows_ == std::numeric_limits<int>::max()) return false;
 
@@ -96,51 +129,56 @@ bool CellStore::AppendRow(const std::string_view* cells, int count) {
         ++rows_;
         return true;
     }
-    const std::size_t firstCell = static_cast<std::size_t>(rows_) * columns_;
-    const std::size_t endCell = firstCell + columns_;
+    const std::size_t block = static_cast<std::size_t>(rows_) / kRowsPerBlock;
+    const bool startsBlock = rows_ % kRowsPerBlock == 0;
     try {
         // Everything that can fail comes first, so a failure leaves the store as it was;
-        // blocks or chunks got before the failure are merely spare capacity.
-        while (offsetBlocks_.size() * kOffsetsPerBlock < endCell) {
-            offsetBlocks_.reserve(offsetBlocks_.size() + 1);
-            offsetBlocks_.emplace_back(NewCountedArray<std::uint32_t>(kOffsetsPerBlock));
+        // a page or chunk got before the failure is merely spare capacity.
+        if (startsBlock && block / kBlocksPerPage >= offsetPages_.size()) {
+            offsetPages_.reserve(offsetPages_.size() + 1);
+            offsetPages_.emplace_back(NewCountedArray<std::uint32_t>(kBlocksPerPage));
         }
-        Chunk* chunk = chunks_.empty() ? nullptr : chunks_.back().get();
-        if (chunk == nullptr || chunk->capacity - chunk->used < rowBytes) {
+        if (chunks_.empty() || chunks_.back()->capacity - chunks_.back()->used < rowBytes) {
             auto fresh = std::make_unique<Chunk>();
             fresh->capacity = std::max(kChunkBytes, rowBytes);
-            fresh->bytes.reset(NewCountedArray<char>(fresh->capacity));
+            fresh->bytes.reset(NewCountedArray<unsigned char>(fresh->capacity));
             fresh->firstRow = rows_;
             chunks_.push_back(std::move(fresh));
-            chunk = chunks_.back().get();
         }
-
-        std::size_t at = chunk->used;
-        for (int c = 0; c < columns_; ++c) {
-            const std::size_t cell = firstCell + c;
-            offsetBlocks_[cell >> kOffsetBlockShift][cell & kOffsetMask] =
-                static_cast<std::uint32_t>(at);
-            if (c < used && !cells[c].empty()) {
-                std::memcpy(chunk->bytes.get() + at, cells[c].data(), cells[c].size());
-                at += cells[c].size();
-            }
-        }
-        chunk->used = at;
-        ++rows_;
-        return true;
     } catch (const std::bad_alloc&) {
         return false;
     } catch (const std::length_error&) {
         return false;
     }
+
+    Chunk& chunk = *chunks_.back();
+    if (startsBlock) BlockOffset(block) = static_cast<std::uint32_t>(chunk.used);
+    unsigned char* lengths = chunk.bytes.get() + chunk.used;
+    unsigned char* at = lengths + columns_;
+    for (int c = 0; c < used; ++c) {
+        const std::size_t length = cells[c].size();
+        if (length < kLongCell) {
+            lengths[c] = static_cast<unsigned char>(length);
+        } else {
+            lengths[c] = kLongMark;
+            const auto stored = static_cast<std::uint32_t>(length);
+            std::memcpy(at, &stored, kLengthBytes);
+            at += kLengthBytes;
+        }
+        if (length != 0) std::memcpy(at, cells[c].data(), length);
+        at += length;
+    }
+    if (used < columns_) std::memset(lengths + used, 0, static_cast<std::size_t>(columns_ - used));
+    chunk.used += rowBytes;
+    ++rows_;
+    return true;
 }
 
 std::size_t CellStore::ChunkIndexOfRow(int row) const {
     // Rows are mostly read in order (drawing, fitting, searching): the chunk of the last row
     // looked up usually holds this one too.
     const std::size_t last = lastChunk_;
-    if (last < chunks_.size() && chunks_[last]->firstRow <= row &&
-        (last + 1 == chunks_.size() || row < chunks_[last + 1]->firstRow))
+    if (last < chunks_.size() && chunks_[last]->firstRow <= row && row < EndRowOfChunk(last))
         return last;
     // The last chunk whose first row is not after `row`.
     auto it =
@@ -150,44 +188,82 @@ std::size_t CellStore::ChunkIndexOfRow(int row) const {
     return lastChunk_;
 }
 
-std::uint32_t CellStore::Offset(std::size_t cell) const {
-    return offsetBlocks_[cell >> kOffsetBlockShift][cell & kOffsetMask];
+int CellStore::EndRowOfChunk(std::size_t index) const {
+    return index + 1 < chunks_.size() ? chunks_[index + 1]->firstRow : rows_;
+}
+
+std::size_t CellStore::RowEnd(const unsigned char* bytes, std::size_t start) const {
+    const unsigned char* lengths = bytes + start;
+    std::size_t at = start + static_cast<std::size_t>(columns_);
+    for (int c = 0; c < columns_; ++c) at += Span(lengths[c], bytes + at);
+    return at;
+}
+
+CellStore::RowPlace CellStore::PlaceOfRow(int row) const {
+    if (row == cursorRow_) return cursorPlace_;
+    RowPlace place{};
+    if (cursorRow_ >= 0 && row == cursorRow_ + 1 && row < EndRowOfChunk(cursorPlace_.chunk)) {
+        // The next row of the same chunk: one row's walk.
+        place.chunk = cursorPlace_.chunk;
+        place.start = RowEnd(chunks_[place.chunk]->bytes.get(), cursorPlace_.start);
+    } else {
+        place.chunk = ChunkIndexOfRow(row);
+        const Chunk& chunk = *chunks_[place.chunk];
+        const int blockFirst = row - row % kRowsPerBlock;
+        int from = blockFirst;
+        place.start = BlockOffset(static_cast<std::size_t>(blockFirst) / kRowsPerBlock);
+        if (chunk.firstRow > blockFirst) {
+            from = chunk.firstRow;
+            place.start = 0;
+        }
+        for (; from < row; ++from) place.start = RowEnd(chunk.bytes.get(), place.start);
+    }
+    cursorRow_ = row;
+    cursorPlace_ = place;
+    cursorColumn_ = 0;
+    cursorCell_ = place.start + static_cast<std::size_t>(columns_);
+    return place;
 }
 
 std::string_view CellStore::Cell(int row, int column) const {
     if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return {};
-    const std::size_t index = ChunkIndexOfRow(row);
-    const Chunk& chunk = *chunks_[index];
-    const int endRow = index + 1 < chunks_.size() ? chunks_[index + 1]->firstRow : rows_;
-    const std::size_t cell = static_cast<std::size_t>(row) * columns_ + column;
-    const std::size_t start = Offset(cell);
-    // The next cell starts where this one ends, unless it begins another chunk (or none).
-    const bool nextInChunk = column + 1 < columns_ || row + 1 < endRow;
-    const std::size_t end = nextInChunk ? Offset(cell + 1) : chunk.used;
-    return std::string_view(chunk.bytes.get() + start, end - start);
+    const RowPlace place = PlaceOfRow(row);
+    const unsigned char* bytes = chunks_[place.chunk]->bytes.get();
+    const unsigned char* lengths = bytes + place.start;
+    if (column < cursorColumn_) {
+        cursorColumn_ = 0;
+        cursorCell_ = place.start + static_cast<std::size_t>(columns_);
+    }
+    for (; cursorColumn_ < column; ++cursorColumn_)
+        cursorCell_ += Span(lengths[cursorColumn_], bytes + cursorCell_);
+    return CellText(lengths[column], bytes + cursorCell_);
 }
 
 int CellStore::WidestCellWidth(int column, const int* charWidths256) const {
     if (column < 0 || column >= columns_) return 0;
     if (widestTable_ != charWidths256 || widestRows_ != rows_) {
         // Every column in one pass along the rows: a grid fits its columns one after the
-        // other, and a pass per column would read all the text once per column.
+        // other, and a pass per column would read all the text once per column. A cell is
+        // measured only when its length times the widest character could beat the widest
+        // so far, so most cells cost the look at their length byte.
         widest_.assign(static_cast<std::size_t>(columns_), 0);
-        const int lastColumn = columns_ - 1;
+        const int widestCharacter = *std::max_element(charWidths256, charWidths256 + 256);
         for (std::size_t index = 0; index < chunks_.size(); ++index) {
-            const Chunk& chunk = *chunks_[index];
-            const int endRow = index + 1 < chunks_.size() ? chunks_[index + 1]->firstRow : rows_;
-            for (int row = chunk.firstRow; row < endRow; ++row) {
-                const std::size_t firstCell = static_cast<std::size_t>(row) * columns_;
-                std::size_t start = Offset(firstCell);
+            const unsigned char* bytes = chunks_[index]->bytes.get();
+            const int endRow = EndRowOfChunk(index);
+            std::size_t start = 0;
+            for (int row = chunks_[index]->firstRow; row < endRow; ++row) {
+                const unsigned char* lengths = bytes + start;
+                std::size_t at = start + static_cast<std::size_t>(columns_);
                 for (int c = 0; c < columns_; ++c) {
-                    const bool nextInChunk = c < lastColumn || row + 1 < endRow;
-                    const std::size_t end = nextInChunk ? Offset(firstCell + c + 1) : chunk.used;
-                    const int width = ShownCellWidth(
-                        charWidths256, std::string_view(chunk.bytes.get() + start, end - start));
-                    if (width > widest_[c]) widest_[c] = width;
-                    start = end;
+                    const std::string_view text = CellText(lengths[c], bytes + at);
+                    const auto shown = static_cast<int>(std::min(text.size(), kShownCellBytes));
+                    int& widest = widest_[static_cast<std::size_t>(c)];
+                    if (shown * widestCharacter > widest)
+                        widest = std::max(widest, ShownCellWidth(charWidths256, text));
+                    at += Span(lengths[c], bytes + at);
                 }
+                start = at;
             }
         }
         widestTable_ = charWidths256;
@@ -197,10 +273,10 @@ int CellStore::WidestCellWidth(int column, const int* charWidths256) const {
 }
 
 std::size_t CellStore::BytesHeld() const {
-    std::size_t bytes = chunks_.capacity() * sizeof(chunks_[0]) +
-                        offsetBlocks_.capacity() * sizeof(offsetBlocks_[0]);
+    std::size_t bytes =
+        chunks_.capacity() * sizeof(chunks_[0]) + offsetPages_.capacity() * sizeof(offsetPages_[0]);
     for (const auto& chunk : chunks_) bytes += sizeof(Chunk) + chunk->capacity;
-    bytes += offsetBlocks_.size() * kOffsetBlockBytes;
+    bytes += offsetPages_.size() * kPageBytes;
     return bytes;
 }
 

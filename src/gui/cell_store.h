@@ -1,7 +1,9 @@
-// The compact cell store behind the result grid: all cell texts of all rows in one byte
-// arena plus one 32-bit offset per cell; no heap block per cell. Appending a row is O(1)
-// amortised and never copies earlier rows (arena and offsets grow in chunks, not by
-// reallocating the whole). Cell colours, selection and check marks live beside it, sparse.
+// The compact cell store behind the result grid: all cell texts of all rows in byte chunks,
+// each row its cells' lengths in one byte each followed by their texts, and one 32-bit
+// offset per block of rows; no heap block per cell, no offset per cell. Appending a row is
+// O(1) amortised and never copies earlier rows (chunks and offset pages are added, never
+// reallocated). Reading walks from the nearest known row start, and remembers where it
+// stopped, so cells read in order (painting, searching, copying, the dump) cost O(1) each.
 // Shared by both backends; the Win32 grid is a virtual list view reading from it.
 #pragma once
 
@@ -9,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace gui {
@@ -32,11 +33,21 @@ class CellStore {
     // the rows or the table change.
     int WidestCellWidth(int column, const int* charWidths256) const;
     void Clear();
-    // Bytes held for the rows (arena and offsets), for the benchmark's budget.
+    // Bytes held for the rows (chunks, offset pages and their lists), for the benchmark's
+    // budget.
     std::size_t BytesHeld() const;
 
+    // The layout's limits, for the tests that probe its edges. A cell of kLongCell bytes or
+    // more carries its length in 4 bytes before its text instead of in its length byte;
+    // rows come in blocks of kRowsPerBlock, one offset each, kBlocksPerPage offsets a page;
+    // chunks hold kChunkBytes unless one row needs more.
+    static constexpr std::size_t kLongCell = 255;
+    static constexpr int kRowsPerBlock = 16;
+    static constexpr std::size_t kBlocksPerPage = std::size_t{1} << 14;
+    static constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+
     // Heap bytes that all cell stores of the process hold together in chunks and offset
-    // blocks: the grids' share of the memory, wherever the backend keeps its stores.
+    // pages: the grids' share of the memory, wherever the backend keeps its stores.
     static std::size_t HeapBytesOfAllStores();
     // For tests that need memory to run out: growth that would take the stores together
     // past `bytes` fails as a failed allocation does. 0 lifts the limit. The program itself
@@ -44,28 +55,47 @@ class CellStore {
     static void LimitHeapBytesOfAllStores(std::size_t bytes);
 
   private:
-    int columns_ = 0;
-    int rows_ = 0;
-    // A run of whole rows' cell texts, back to back; see cell_store.cpp.
+    // A run of whole rows, back to back; see cell_store.cpp.
     struct Chunk {
         ~Chunk();
-        std::unique_ptr<char[]> bytes;
+        std::unique_ptr<unsigned char[]> bytes;
         std::size_t capacity = 0;
         std::size_t used = 0;
         int firstRow = 0;  // rows firstRow .. (next chunk's firstRow - 1) lie here
     };
+    struct PageDelete {
+        void operator()(std::uint32_t* page) const;
+    };
+    // Where a row starts: its chunk and its offset in it.
+    struct RowPlace {
+        std::size_t chunk;
+        std::size_t start;
+    };
+
     std::size_t ChunkIndexOfRow(int row) const;
+    int EndRowOfChunk(std::size_t index) const;
+    RowPlace PlaceOfRow(int row) const;
+    // Offset just past the row that starts at `start` in `bytes`.
+    std::size_t RowEnd(const unsigned char* bytes, std::size_t start) const;
+    std::uint32_t& BlockOffset(std::size_t block) const;
+
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<std::unique_ptr<Chunk>> chunks_;
+    std::vector<std::unique_ptr<std::uint32_t[], PageDelete>> offsetPages_;
+
+    // Where the last read stopped: its row, that row's place, and the offset of the cell
+    // `cursorColumn_` in the row's chunk. Rows never move, so it stays right until Clear.
+    mutable int cursorRow_ = -1;
+    mutable RowPlace cursorPlace_{0, 0};
+    mutable int cursorColumn_ = 0;
+    mutable std::size_t cursorCell_ = 0;
     mutable std::size_t lastChunk_ = 0;  // chunk of the last row looked up
+
     // WidestCellWidth's answers for all columns, valid for that table and number of rows.
     mutable std::vector<int> widest_;
     mutable const int* widestTable_ = nullptr;
     mutable int widestRows_ = -1;
-    std::uint32_t Offset(std::size_t cell) const;
-    std::vector<std::unique_ptr<Chunk>> chunks_;
-    struct OffsetBlockDelete {
-        void operator()(std::uint32_t* block) const;
-    };
-    std::vector<std::unique_ptr<std::uint32_t[], OffsetBlockDelete>> offsetBlocks_;
 };
 
 }  // namespace gui

@@ -1,9 +1,13 @@
 // The compact cell store: texts come back byte for byte (line feeds, empty cells, cells
-// larger than a chunk, rows across chunk boundaries), short and long rows are fitted to
-// the columns, and the memory held stays within the budget of the million-row fill.
+// larger than a chunk, rows across chunk boundaries), in any order of reading, at the edges
+// of the layout (the long-cell mark, blocks of rows, chunks, 2,000 columns); short and long
+// rows are fitted to the columns, and the memory held stays within the budget of the
+// million-row fill.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +106,143 @@ TEST(CellStore, ManyRowsAcrossChunkAndOffsetBlockBoundaries) {
     }
 }
 
+// The edges of the layout. Each case is a grid's rows, read back in order, backwards and
+// jumping about (the store remembers where its last read stopped), and fitted.
+using Rows = std::vector<std::vector<std::string>>;
+
+struct LayoutCase {
+    const char* name;
+    int columns;
+    std::function<Rows()> rows;
+};
+
+constexpr std::size_t kLong = gui::CellStore::kLongCell;
+constexpr int kBlock = gui::CellStore::kRowsPerBlock;
+
+// Rows of one cell each whose whole row takes `rowBytes` in a chunk: the length byte, the
+// 4-byte length of a long cell and its text.
+Rows OneLongCellRows(int count, std::size_t rowBytes) {
+    Rows rows;
+    for (int r = 0; r < count; ++r)
+        rows.push_back({std::string(rowBytes - 1 - 4, static_cast<char>('a' + r % 26))});
+    return rows;
+}
+
+// clang-format off
+const LayoutCase kLayoutCases[] = {
+    {"LengthsAroundTheLongMark", 3, [] {
+        Rows rows;
+        for (std::size_t length : {std::size_t{0}, std::size_t{1}, kLong - 2, kLong - 1, kLong,
+                                   kLong + 1, std::size_t{65535}, std::size_t{65536},
+                                   std::size_t{70000}})
+            rows.push_back({std::string(length, 'x'), "after " + std::to_string(length),
+                            std::string(kLong + length % 3, 'y')});
+        return rows;
+    }},
+    {"LongCellAsLastOfEveryRow", 2, [] {
+        Rows rows;
+        for (int r = 0; r < 3 * kBlock + 1; ++r)
+            rows.push_back({std::to_string(r), std::string(kLong + r, static_cast<char>('A' + r % 26))});
+        return rows;
+    }},
+    {"RowsAroundBlockEdges", 1, [] {
+        Rows rows;
+        for (int r = 0; r < 4 * kBlock + 1; ++r) rows.push_back({std::string(r % 5, 'b') + std::to_string(r)});
+        return rows;
+    }},
+    {"EmptyRowsAcrossBlocks", 2, [] {
+        Rows rows(3 * kBlock);
+        rows[kBlock - 1] = {"", "end of the first block"};
+        rows[kBlock] = {"start of the second"};
+        return rows;
+    }},
+    {"ChunkFilledExactlyAtABlockEdge", 1, [] {
+        return OneLongCellRows(2200, 1024);  // 1,024 rows to a chunk
+    }},
+    {"ChunkBeginsInsideABlock", 1, [] {
+        return OneLongCellRows(2200, 1000);  // 1,048 rows to a chunk: 65.5 blocks
+    }},
+    {"RowLargerThanAChunkInsideABlock", 2, [] {
+        Rows rows;
+        for (int r = 0; r < 3 * kBlock; ++r) rows.push_back({std::to_string(r), "short"});
+        rows[kBlock + 5] = {"huge", std::string(gui::CellStore::kChunkBytes + 3, 'h')};
+        return rows;
+    }},
+    {"TwoThousandColumns", 2000, [] {
+        Rows rows;
+        for (int r = 0; r < kBlock + 3; ++r) {
+            std::vector<std::string> row;
+            for (int c = 0; c < 2000; ++c)
+                row.push_back(c % 97 == r ? std::string(kLong + c, 'L') : MakeCell(r, c));
+            rows.push_back(row);
+        }
+        rows.push_back({"only the first"});
+        return rows;
+    }},
+};
+// clang-format on
+
+class CellStoreLayout : public ::testing::TestWithParam<LayoutCase> {
+  protected:
+    void SetUp() override {
+        rows_ = GetParam().rows();
+        store_.Reset(GetParam().columns);
+        for (const auto& row : rows_) ASSERT_TRUE(Append(store_, row));
+        ASSERT_EQ(store_.Rows(), static_cast<int>(rows_.size()));
+    }
+    std::string Expected(int row, int column) const {
+        const auto& cells = rows_[static_cast<std::size_t>(row)];
+        return column < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(column)]
+                                                       : std::string();
+    }
+    void ExpectCell(int row, int column, const char* order) const {
+        const std::string_view cell = store_.Cell(row, column);
+        ASSERT_EQ(cell.size(), Expected(row, column).size())
+            << order << " read of cell " << row << "," << column;
+        ASSERT_TRUE(cell == Expected(row, column))
+            << order << " read of cell " << row << "," << column << " differs";
+    }
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    Rows rows_;
+    gui::CellStore store_;
+};
+
+TEST_P(CellStoreLayout, ReadsBackInOrder) {
+    for (int r = 0; r < RowCount(); ++r)
+        for (int c = 0; c < store_.Columns(); ++c) ExpectCell(r, c, "in order");
+}
+
+TEST_P(CellStoreLayout, ReadsBackBackwards) {
+    for (int r = RowCount() - 1; r >= 0; --r)
+        for (int c = store_.Columns() - 1; c >= 0; --c) ExpectCell(r, c, "backwards");
+}
+
+TEST_P(CellStoreLayout, ReadsBackJumpingAbout) {
+    const long long cells = static_cast<long long>(RowCount()) * store_.Columns();
+    const long long reads = std::min(cells, 3000LL);
+    for (long long i = 0; i < reads; ++i) {
+        const long long cell = (i * 7919 + (i % 3) * 104729) % cells;
+        ExpectCell(static_cast<int>(cell / store_.Columns()),
+                   static_cast<int>(cell % store_.Columns()), "jumping");
+    }
+}
+
+TEST_P(CellStoreLayout, WidestCellWidthMatchesMeasuringEveryCell) {
+    int widths[256];
+    for (int b = 0; b < 256; ++b) widths[b] = b % 5 + 2;
+    for (int c = 0; c < store_.Columns(); ++c) {
+        int widest = 0;
+        for (int r = 0; r < RowCount(); ++r)
+            widest = std::max(widest, gui::ShownCellWidth(widths, Expected(r, c)));
+        ASSERT_EQ(store_.WidestCellWidth(c, widths), widest) << "column " << c;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, CellStoreLayout, ::testing::ValuesIn(kLayoutCases),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST(CellStore, ResetAndClearForgetTheRows) {
     gui::CellStore store;
     store.Reset(2);
@@ -171,7 +312,10 @@ TEST(CellStore, GrowthPastTheMemoryAtHandFailsWithTheEarlierRowsKept) {
         gui::CellStore store;
         store.Reset(2);
         const std::string text(1000, 't');
-        const HeapLimit limit(before + 3 * 1024 * 1024);  // one offset block and two chunks
+        // One page of row offsets and two chunks.
+        const std::size_t allowed = gui::CellStore::kBlocksPerPage * sizeof(std::uint32_t) +
+                                    2 * gui::CellStore::kChunkBytes;
+        const HeapLimit limit(before + allowed);
         int rows = 0;
         while (Append(store, {std::to_string(rows), text})) ++rows;
         EXPECT_GT(rows, 1000);
@@ -180,7 +324,7 @@ TEST(CellStore, GrowthPastTheMemoryAtHandFailsWithTheEarlierRowsKept) {
         EXPECT_EQ(store.Cell(rows - 1, 0), std::to_string(rows - 1));
         EXPECT_EQ(store.Cell(rows - 1, 1), text);
         EXPECT_EQ(store.Cell(rows, 0), "");
-        EXPECT_EQ(gui::CellStore::HeapBytesOfAllStores(), before + 3 * 1024 * 1024);
+        EXPECT_EQ(gui::CellStore::HeapBytesOfAllStores(), before + allowed);
         gui::CellStore::LimitHeapBytesOfAllStores(0);
         ASSERT_TRUE(Append(store, {"after", "the limit"}));
         EXPECT_EQ(store.Cell(rows, 1), "the limit");
@@ -189,7 +333,8 @@ TEST(CellStore, GrowthPastTheMemoryAtHandFailsWithTheEarlierRowsKept) {
 }
 
 // The fill of the benchmark: 8 cells and about 60 bytes of text per row must cost at most
-// 100 bytes per row, everything included.
+// 75 bytes per row, everything included, which leaves 14.5 bytes per row beside the text;
+// the store cannot hold less than the text and one length byte per cell.
 TEST(CellStore, BytesHeldPerRowStayWithinBudget) {
     gui::CellStore store;
     store.Reset(8);
@@ -201,8 +346,8 @@ TEST(CellStore, BytesHeldPerRowStayWithinBudget) {
     constexpr int kRows = 300000;
     for (int r = 0; r < kRows; ++r) ASSERT_TRUE(Append(store, row));
     const double perRow = static_cast<double>(store.BytesHeld()) / kRows;
-    EXPECT_LE(perRow, 100.0);
-    EXPECT_GE(perRow, static_cast<double>(text + 8 * 4));  // cannot hold less than the data
+    EXPECT_LE(perRow, static_cast<double>(text) + 14.5);
+    EXPECT_GE(perRow, static_cast<double>(text + 8));
 }
 
 }  // namespace
