@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -108,14 +110,32 @@ std::string DbColumnText(DbHandle connection, int index) {
 }
 
 std::string_view DbColumnView(DbHandle connection, int index, std::string& scratch) {
-    const char* text = RawColumnText(connection, index);
+    if (!connection || !connection->statement) return {};
+    if (index < 0 || index >= sqlite3_column_count(connection->statement)) return {};
+    // The value once through the statement (which takes the connection's lock), then its
+    // text and length from the value itself: one lock per cell instead of two, and no pass
+    // of our own to find the length. The one thread that steps the statement reads it.
+    sqlite3_value* value = sqlite3_column_value(connection->statement, index);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
     if (!text) return {};
-    // Length and the test for plain ASCII in one pass: most values are short and plain.
-    std::size_t length = 0;
-    unsigned char high = 0;
-    for (; text[length] != 0; ++length) high |= static_cast<unsigned char>(text[length]);
-    const std::string_view bytes(text, length);
-    if (high < 0x80) return bytes;
+    const auto length = static_cast<std::size_t>(sqlite3_value_bytes(value));
+    // Plain ASCII without a NUL, tested 8 bytes at a time, is the value as it stands: most
+    // values are short and plain. Otherwise the text ends at its first NUL, as a C string
+    // does, and bytes above 0x7F are converted.
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    std::size_t at = 0;
+    for (; at + 8 <= length; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + at, sizeof word);
+        if ((word | (word - kOnes)) & kHighs) break;
+    }
+    for (; at < length; ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte == 0 || byte >= 0x80) break;
+    }
+    if (at == length) return std::string_view(text, length);
+    const std::string_view bytes(text, std::strlen(text));
     scratch.clear();
     AppendLatin1(bytes, scratch);
     return scratch;

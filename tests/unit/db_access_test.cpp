@@ -128,10 +128,14 @@ TEST_F(DbAccess, ColumnIndexesOutOfRangeReadAsEmpty) {
     EXPECT_EQ(DbColumnView(db, 1, scratch), "");
 }
 
+// The view tests 8 bytes at a time for plain ASCII: values end before, at and after a word,
+// with the first converted byte or a NUL in the first and in a later word.
 TEST_F(DbAccess, ColumnViewMatchesColumnTextAndReusesItsBuffer) {
     DbHandle db = OpenWith(
-        "CREATE TABLE t(a); INSERT INTO t VALUES ('plain'), ('caf\xC3\xA9'), (NULL), "
-        "('\xC3\xBF');");
+        "CREATE TABLE t(a); INSERT INTO t VALUES ('plain'), ('caf\xC3\xA9'), (NULL), (''), "
+        "('8 bytes!'), ('sixteen bytes ok'), ('seventeen bytes!!'), ('eight by\xC3\xA9'), "
+        "('nine byte\xC3\xA9 and more'), (12345678901), (2.5), ('ab' || char(0) || 'cd'), "
+        "('a word ab' || char(0) || 'cd'), ('\xC3\xBF');");
     ASSERT_TRUE(DbQuery(db, "SELECT a FROM t"));
     std::string scratch;
     int rows = 0;
@@ -139,7 +143,7 @@ TEST_F(DbAccess, ColumnViewMatchesColumnTextAndReusesItsBuffer) {
         EXPECT_EQ(DbColumnView(db, 0, scratch), DbColumnText(db, 0)) << "row " << rows;
         ++rows;
     }
-    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(rows, 14);
     EXPECT_EQ(scratch, "\xFF");  // the last converted value, written over the earlier one
 }
 
