@@ -203,9 +203,14 @@ CellStore::RowPlace CellStore::PlaceOfRow(int row) const {
     if (row == cursorRow_) return cursorPlace_;
     RowPlace place{};
     if (cursorRow_ >= 0 && row == cursorRow_ + 1 && row < EndRowOfChunk(cursorPlace_.chunk)) {
-        // The next row of the same chunk: one row's walk.
+        // The next row of the same chunk: it starts where the last cell read ends when that
+        // was the row's last cell (a row read whole), else one row's walk further on.
         place.chunk = cursorPlace_.chunk;
-        place.start = RowEnd(chunks_[place.chunk]->bytes.get(), cursorPlace_.start);
+        const unsigned char* bytes = chunks_[place.chunk]->bytes.get();
+        const std::size_t lastLength = cursorPlace_.start + static_cast<std::size_t>(columns_) - 1;
+        place.start = cursorColumn_ == columns_ - 1
+                          ? cursorCell_ + Span(bytes[lastLength], bytes + cursorCell_)
+                          : RowEnd(bytes, cursorPlace_.start);
     } else {
         place.chunk = ChunkIndexOfRow(row);
         const Chunk& chunk = *chunks_[place.chunk];
