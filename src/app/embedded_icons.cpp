@@ -30,24 +30,18 @@ constexpr bool IsTransparent(char c) {
     return c == '.';
 }
 constexpr std::uint32_t Rgb(char c) {
+    // clang-format off
     switch (c) {
-        case 'K':
-            return 0x202020;  // outline
-        case 'W':
-            return 0xFFFFFF;
-        case 'D':
-            return 0x0F326E;  // dark blue
-        case 'B':
-            return 0x1E64C8;  // blue
-        case 'L':
-            return 0x78AAEB;  // light blue
-        case 'g':
-            return 0x1E8C3C;  // green
-        case 'R':
-            return 0xC8281E;  // red
-        default:
-            return 0x1000000;  // not a colour of the palette
+        case 'K': return 0x202020;  // outline
+        case 'W': return 0xFFFFFF;
+        case 'D': return 0x0F326E;  // dark blue
+        case 'B': return 0x1E64C8;  // blue
+        case 'L': return 0x78AAEB;  // light blue
+        case 'g': return 0x1E8C3C;  // green
+        case 'R': return 0xC8281E;  // red
+        default: return 0x1000000;  // not a colour of the palette
     }
+    // clang-format on
 }
 
 consteval bool IsValidArt(const PixelArt& art) {
@@ -107,29 +101,68 @@ constexpr IconFile MakeIconFile(const PixelArt& art) {
     return file;
 }
 
+// clang-format off
 // A database drum: the program's sign in the tray.
 constexpr PixelArt TrayArt = {
-    "................", "...DDDDDDDDDD...", "..DLLLLLLLLLLD..", "..DBLLLLLLLLBD..",
-    "..DBBBBBBBBBBD..", "..DBBBBBBBBBBD..", "..DLBBBBBBBBLD..", "..DBLLLLLLLLBD..",
-    "..DBBBBBBBBBBD..", "..DBBBBBBBBBBD..", "..DLBBBBBBBBLD..", "..DBLLLLLLLLBD..",
-    "..DBBBBBBBBBBD..", "..DBBBBBBBBBBD..", "...DDDDDDDDDD...", "................",
+    "................",
+    "...DDDDDDDDDD...",
+    "..DLLLLLLLLLLD..",
+    "..DBLLLLLLLLBD..",
+    "..DBBBBBBBBBBD..",
+    "..DBBBBBBBBBBD..",
+    "..DLBBBBBBBBLD..",
+    "..DBLLLLLLLLBD..",
+    "..DBBBBBBBBBBD..",
+    "..DBBBBBBBBBBD..",
+    "..DLBBBBBBBBLD..",
+    "..DBLLLLLLLLBD..",
+    "..DBBBBBBBBBBD..",
+    "..DBBBBBBBBBBD..",
+    "...DDDDDDDDDD...",
+    "................",
 };
 
 // A white "i" on a blue disc: first content of the message field.
 constexpr PixelArt InfoArt = {
-    "................", ".....DDDDDD.....", "...DDBBBBBBDD...", "..DBBBBWWBBBBD..",
-    "..DBBBBWWBBBBD..", ".DBBBBBBBBBBBBD.", ".DBBBBWWWBBBBBD.", ".DBBBBBWWBBBBBD.",
-    ".DBBBBBWWBBBBBD.", ".DBBBBBWWBBBBBD.", ".DBBBBBWWBBBBBD.", "..DBBBBWWBBBBD..",
-    "..DBBBWWWWBBBD..", "...DDBBBBBBDD...", ".....DDDDDD.....", "................",
+    "................",
+    ".....DDDDDD.....",
+    "...DDBBBBBBDD...",
+    "..DBBBBWWBBBBD..",
+    "..DBBBBWWBBBBD..",
+    ".DBBBBBBBBBBBBD.",
+    ".DBBBBWWWBBBBBD.",
+    ".DBBBBBWWBBBBBD.",
+    ".DBBBBBWWBBBBBD.",
+    ".DBBBBBWWBBBBBD.",
+    ".DBBBBBWWBBBBBD.",
+    "..DBBBBWWBBBBD..",
+    "..DBBBWWWWBBBD..",
+    "...DDBBBBBBDD...",
+    ".....DDDDDD.....",
+    "................",
 };
 
 // Four tally strokes crossed by a fifth: first content of the count field.
 constexpr PixelArt CountArt = {
-    "................", "................", "..gg.gg.gg.gg...", "..gg.gg.gg.gg.RR",
-    "..gg.gg.gg.gRR..", "..gg.gg.gg.RR...", "..gg.gg.gRRgg...", "..gg.ggRRg.gg...",
-    "..gg.gRRgg.gg...", "..ggRRg.gg.gg...", "..RR.gg.gg.gg...", ".RRg.gg.gg.gg...",
-    "RRgg.gg.gg.gg...", "..gg.gg.gg.gg...", "................", "................",
+    "................",
+    "................",
+    "..gg.gg.gg.gg...",
+    "..gg.gg.gg.gg.RR",
+    "..gg.gg.gg.gRR..",
+    "..gg.gg.gg.RR...",
+    "..gg.gg.gRRgg...",
+    "..gg.ggRRg.gg...",
+    "..gg.gRRgg.gg...",
+    "..ggRRg.gg.gg...",
+    "..RR.gg.gg.gg...",
+    ".RRg.gg.gg.gg...",
+    "RRgg.gg.gg.gg...",
+    "..gg.gg.gg.gg...",
+    "................",
+    "................",
 };
+
+// clang-format on
 
 static_assert(IsValidArt(TrayArt) && IsValidArt(InfoArt) && IsValidArt(CountArt));
 
