@@ -42,13 +42,14 @@ bool ReadWholeFile(sys::File& file, std::string& content) {
 OpenSettingsFile OpenSettings(const std::string& path) {
     OpenSettingsFile settings;
     settings.path = path;
-    settings.file = sys::File::OpenReadWriteShareRead(path);
+    settings.file = sys::File::Open(path, sys::File::Mode::ReadWriteShareRead);
     settings.access = Access::ReadWrite;
     if (!settings.file.IsOpen()) {
-        settings.file = sys::File::OpenReadShareRead(path);
+        settings.file = sys::File::Open(path, sys::File::Mode::ReadShareRead);
         settings.access = Access::ReadOnly;
     }
-    if (!settings.file.IsOpen()) settings.file = sys::File::OpenReadShareReadWrite(path);
+    if (!settings.file.IsOpen())
+        settings.file = sys::File::Open(path, sys::File::Mode::ReadShareReadWrite);
     if (!settings.file.IsOpen()) {
         settings.access = Access::Absent;
         return settings;
@@ -73,7 +74,7 @@ OpenSettingsFile OpenSettings(const std::string& path) {
 // exist with content (it was held by another program), that content was never read and
 // the rewrite is given up.
 sys::File OpenForRewrite(const OpenSettingsFile& settings) {
-    sys::File file = sys::File::OpenAlwaysReadWrite(settings.path);
+    sys::File file = sys::File::Open(settings.path, sys::File::Mode::OpenAlwaysReadWrite);
     if (settings.access == Access::Absent && file.IsOpen() && file.Size() != 0) file.Close();
     return file;
 }

@@ -28,15 +28,32 @@ void LowerAnsi(std::string& text);
 // The same rule as a table of 256 bytes, built once, for loops over many texts.
 const unsigned char* AnsiLowerTable();
 
-// An open file. Move-only; closes itself.
+// An open file. Move-only; closes itself. The core (file.cpp) is written once; opening,
+// closing and the single system calls are the platform's (win32/, posix/).
 class File {
   public:
+    // The ways the program opens a file: its own access, what others may do with the file
+    // meanwhile (Windows share modes; POSIX has none) and whether it is created or emptied.
+    enum class Mode {
+        ReadWriteShareRead,   // existing file only; reading and writing; others may read
+        ReadShareRead,        // existing file only; reading; others may read
+        ReadShareReadWrite,   // existing file only; reading; others may read and write
+        OpenAlwaysReadWrite,  // reading and writing, others may read; created when missing
+                              // (never its directory)
+        CreateAlways,         // reading and writing, others may read; always created anew
+                              // (emptied when it exists)
+        TruncateExisting,     // existing file only; writing; others may read; emptied
+    };
+
     File() = default;
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;
     File(const File&) = delete;
     File& operator=(const File&) = delete;
     ~File();
+
+    // Answers a closed File on failure.
+    static File Open(const std::string& path, Mode mode);
 
     bool IsOpen() const;
     void Close();
@@ -51,22 +68,29 @@ class File {
     // Cuts the file at the current position.
     bool TruncateHere();
 
-    // Opening. Each answers a closed File on failure.
-    // Existing file only; reading and writing; others may read.
-    static File OpenReadWriteShareRead(const std::string& path);
-    // Existing file only; reading; others may read.
-    static File OpenReadShareRead(const std::string& path);
-    // Existing file only; reading; others may read and write.
-    static File OpenReadShareReadWrite(const std::string& path);
-    // Reading and writing, others may read; created when missing (never its directory).
-    static File OpenAlwaysReadWrite(const std::string& path);
-    // Reading and writing, others may read; always created anew (emptied when it exists).
-    static File CreateAlways(const std::string& path);
-    // Existing file only; writing; others may read; emptied.
-    static File TruncateExisting(const std::string& path);
-
   private:
-    std::intptr_t handle_ = -1;
+    static constexpr std::intptr_t Closed = -1;  // also Windows' INVALID_HANDLE_VALUE
+
+    explicit File(std::intptr_t handle) : handle_(handle) {}
+
+    // The platform's part. PlatformOpen answers Closed on failure. PlatformRead and
+    // PlatformWrite make one transfer of at most `size` bytes (the platform may do fewer)
+    // and answer the count moved, 0 at the end of the file, -1 on error.
+    static std::intptr_t PlatformOpen(const std::string& path, Mode mode);
+    static void PlatformClose(std::intptr_t handle);
+    static std::int64_t PlatformRead(std::intptr_t handle, void* buffer, std::size_t size);
+    static std::int64_t PlatformWrite(std::intptr_t handle, const void* data, std::size_t size);
+
+    // Whether a platform's table of the ways to open has a row per Mode, in its order.
+    static constexpr std::size_t ModeCount = 6;
+    template <typename Row, std::size_t N>
+    static consteval bool InModeOrder(const Row (&rows)[N]) {
+        for (std::size_t i = 0; i < N; ++i)
+            if (static_cast<std::size_t>(rows[i].mode) != i) return false;
+        return N == ModeCount;
+    }
+
+    std::intptr_t handle_ = Closed;
 };
 
 }  // namespace sys

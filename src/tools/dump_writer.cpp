@@ -38,8 +38,8 @@ constexpr char NotWrittenMessage[] = "The data dump file could not be written: "
 // The file is created anew, else an existing one is emptied; closed when neither works.
 sys::File CreateDumpFile(const std::string& path) {
     if (path.empty()) return {};
-    sys::File file = sys::File::CreateAlways(path);
-    if (!file.IsOpen()) file = sys::File::TruncateExisting(path);
+    sys::File file = sys::File::Open(path, sys::File::Mode::CreateAlways);
+    if (!file.IsOpen()) file = sys::File::Open(path, sys::File::Mode::TruncateExisting);
     return file;
 }
 

@@ -41,7 +41,7 @@ TEST(DumpBuffer, WritesSmallAndHugeValuesWholeAcrossItsEdge) {
     const std::string small = "it's";
     std::string expected;
     {
-        sys::File file = sys::File::CreateAlways(path);
+        sys::File file = sys::File::Open(path, sys::File::Mode::CreateAlways);
         ASSERT_TRUE(file.IsOpen());
         DumpBuffer buffer(file);
         for (int i = 0; i < 20000; ++i) {  // well past one buffer

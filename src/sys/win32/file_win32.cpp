@@ -1,6 +1,7 @@
-// sys::File on Windows: kernel32 file handles opened with CreateFileA under the exact access
-// rights, share modes and dispositions each variant names. Sizes above 4 GB are read and
-// written in pieces, since ReadFile and WriteFile take 32-bit counts.
+// sys::File's opening, closing and single transfers on Windows: kernel32 file handles opened
+// with CreateFileA under the exact access rights, share modes and dispositions of each mode.
+// A transfer moves at most 1 GB, since ReadFile and WriteFile take 32-bit counts; the core
+// repeats it for larger sizes.
 #include <windows.h>
 
 #include <algorithm>
@@ -13,42 +14,53 @@ namespace {
 
 constexpr DWORD kMaxPiece = 0x40000000;  // 1 GB per ReadFile / WriteFile call
 
+struct Variant {
+    File::Mode mode;
+    DWORD access, share, disposition;
+};
+// clang-format off
+constexpr Variant Variants[] = {
+    {File::Mode::ReadWriteShareRead,  GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,                    OPEN_EXISTING},
+    {File::Mode::ReadShareRead,       GENERIC_READ,                 FILE_SHARE_READ,                    OPEN_EXISTING},
+    {File::Mode::ReadShareReadWrite,  GENERIC_READ,                 FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING},
+    {File::Mode::OpenAlwaysReadWrite, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,                    OPEN_ALWAYS},
+    {File::Mode::CreateAlways,        GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,                    CREATE_ALWAYS},
+    {File::Mode::TruncateExisting,    GENERIC_WRITE,                FILE_SHARE_READ,                    TRUNCATE_EXISTING},
+};
+// clang-format on
+
 HANDLE AsHandle(std::intptr_t handle) {
     return reinterpret_cast<HANDLE>(handle);
 }
 
-std::intptr_t Open(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
-    HANDLE handle = CreateFileA(path.c_str(), access, share, nullptr, disposition,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    return reinterpret_cast<std::intptr_t>(handle);  // INVALID_HANDLE_VALUE is -1
+DWORD Piece(std::size_t size) {
+    return static_cast<DWORD>(std::min<std::size_t>(size, kMaxPiece));
 }
 
 }  // namespace
 
-File::File(File&& other) noexcept : handle_(other.handle_) {
-    other.handle_ = -1;
+std::intptr_t File::PlatformOpen(const std::string& path, Mode mode) {
+    static_assert(InModeOrder(Variants), "a row per mode, in the order of Mode");
+    const Variant& variant = Variants[static_cast<std::size_t>(mode)];
+    HANDLE handle = CreateFileA(path.c_str(), variant.access, variant.share, nullptr,
+                                variant.disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return reinterpret_cast<std::intptr_t>(handle);  // INVALID_HANDLE_VALUE is Closed
 }
 
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        Close();
-        handle_ = other.handle_;
-        other.handle_ = -1;
-    }
-    return *this;
+void File::PlatformClose(std::intptr_t handle) {
+    CloseHandle(AsHandle(handle));
 }
 
-File::~File() {
-    Close();
+std::int64_t File::PlatformRead(std::intptr_t handle, void* buffer, std::size_t size) {
+    DWORD got = 0;
+    if (!ReadFile(AsHandle(handle), buffer, Piece(size), &got, nullptr)) return -1;
+    return got;
 }
 
-bool File::IsOpen() const {
-    return AsHandle(handle_) != INVALID_HANDLE_VALUE;
-}
-
-void File::Close() {
-    if (IsOpen()) CloseHandle(AsHandle(handle_));
-    handle_ = -1;
+std::int64_t File::PlatformWrite(std::intptr_t handle, const void* data, std::size_t size) {
+    DWORD put = 0;
+    if (!WriteFile(AsHandle(handle), data, Piece(size), &put, nullptr)) return -1;
+    return put;
 }
 
 std::int64_t File::Size() const {
@@ -59,35 +71,6 @@ std::int64_t File::Size() const {
     return static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | low);
 }
 
-std::int64_t File::Read(void* buffer, std::size_t size) {
-    if (!IsOpen()) return -1;
-    auto* bytes = static_cast<char*>(buffer);
-    std::size_t done = 0;
-    while (done < size) {
-        DWORD piece = static_cast<DWORD>(std::min<std::size_t>(size - done, kMaxPiece));
-        DWORD got = 0;
-        if (!ReadFile(AsHandle(handle_), bytes + done, piece, &got, nullptr)) return -1;
-        if (got == 0) break;
-        done += got;
-    }
-    return static_cast<std::int64_t>(done);
-}
-
-bool File::Write(const void* data, std::size_t size) {
-    if (!IsOpen()) return false;
-    const auto* bytes = static_cast<const char*>(data);
-    std::size_t done = 0;
-    while (done < size) {
-        DWORD piece = static_cast<DWORD>(std::min<std::size_t>(size - done, kMaxPiece));
-        DWORD put = 0;
-        if (!WriteFile(AsHandle(handle_), bytes + done, piece, &put, nullptr) || put == 0) {
-            return false;
-        }
-        done += put;
-    }
-    return true;
-}
-
 bool File::SeekToStart() {
     return IsOpen() &&
            SetFilePointer(AsHandle(handle_), 0, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER;
@@ -95,42 +78,6 @@ bool File::SeekToStart() {
 
 bool File::TruncateHere() {
     return IsOpen() && SetEndOfFile(AsHandle(handle_));
-}
-
-File File::OpenReadWriteShareRead(const std::string& path) {
-    File file;
-    file.handle_ = Open(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING);
-    return file;
-}
-
-File File::OpenReadShareRead(const std::string& path) {
-    File file;
-    file.handle_ = Open(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
-    return file;
-}
-
-File File::OpenReadShareReadWrite(const std::string& path) {
-    File file;
-    file.handle_ = Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
-    return file;
-}
-
-File File::OpenAlwaysReadWrite(const std::string& path) {
-    File file;
-    file.handle_ = Open(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS);
-    return file;
-}
-
-File File::CreateAlways(const std::string& path) {
-    File file;
-    file.handle_ = Open(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
-    return file;
-}
-
-File File::TruncateExisting(const std::string& path) {
-    File file;
-    file.handle_ = Open(path, GENERIC_WRITE, FILE_SHARE_READ, TRUNCATE_EXISTING);
-    return file;
 }
 
 }  // namespace sys
