@@ -7,18 +7,9 @@
 
 namespace {
 
-struct Choice {
-    const char* entry;
-    char character;
-};
-
-constexpr Choice Delimiters[] = {{"Double quote", '"'}, {"Single quote", '\''}};
-constexpr Choice Separators[] = {
-    {"Space", ' '}, {"Tab", '\t'}, {"Comma", ','}, {"Vertical Bar", '|'}};
-
 template <std::size_t N>
-char CharacterFor(const Choice (&choices)[N], const std::string& entry) {
-    for (const Choice& choice : choices)
+char CharacterFor(const DumpChoice (&choices)[N], const std::string& entry) {
+    for (const DumpChoice& choice : choices)
         if (entry == choice.entry) return choice.character;
     return 0;
 }
@@ -26,10 +17,10 @@ char CharacterFor(const Choice (&choices)[N], const std::string& entry) {
 }  // namespace
 
 char DelimiterCharacter(const std::string& entry) {
-    return CharacterFor(Delimiters, entry);
+    return CharacterFor(DelimiterChoices, entry);
 }
 char SeparatorCharacter(const std::string& entry) {
-    return CharacterFor(Separators, entry);
+    return CharacterFor(SeparatorChoices, entry);
 }
 
 DumpBuffer::DumpBuffer(sys::File& file) : file_(file), buffer_(Capacity) {}

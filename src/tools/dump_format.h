@@ -9,6 +9,25 @@
 
 #include "sys/sys.h"
 
+// An entry of the export window's DelimiterCombo or SeparatorCombo and the character it
+// stands for in the dump. The lists show the entries in this order.
+struct DumpChoice {
+    const char* entry;
+    char character;
+};
+// clang-format off
+inline constexpr DumpChoice DelimiterChoices[] = {
+    {"Double quote", '"'},
+    {"Single quote", '\''},
+};
+inline constexpr DumpChoice SeparatorChoices[] = {
+    {"Space",        ' '},
+    {"Tab",          '\t'},
+    {"Comma",        ','},
+    {"Vertical Bar", '|'},
+};
+// clang-format on
+
 // The character for an entry of DelimiterCombo or SeparatorCombo, or 0 for any other text
 // (the empty text of a list on which nothing is chosen included).
 char DelimiterCharacter(const std::string& entry);

@@ -9,6 +9,7 @@
 #include "base/ids.h"
 #include "base/status.h"
 #include "gui/gui.h"
+#include "tools/dump_format.h"
 
 namespace {
 
@@ -21,9 +22,6 @@ constexpr int ListHeaderWidth = 196;
 constexpr char LabelText[] = " Data delimiter            Data separator";
 constexpr int ComboHeight = 25;
 constexpr int ComboDroppedHeight = 350;
-
-constexpr const char* DelimiterEntries[] = {"Double quote", "Single quote"};
-constexpr const char* SeparatorEntries[] = {"Space", "Tab", "Comma", "Vertical Bar"};
 
 constexpr char NoDatabaseMessage[] = "There is no database open, we cannot dump data from nowhere!";
 constexpr char NotDataMessage[] =
@@ -87,8 +85,8 @@ void OpenExportWindow() {
         const std::string_view cell = name;
         gui::GridAppendRow(ExportColumnList, &cell, 1);
     }
-    for (const char* entry : DelimiterEntries) gui::AddItem(DelimiterCombo, entry);
-    for (const char* entry : SeparatorEntries) gui::AddItem(SeparatorCombo, entry);
+    for (const DumpChoice& choice : DelimiterChoices) gui::AddItem(DelimiterCombo, choice.entry);
+    for (const DumpChoice& choice : SeparatorChoices) gui::AddItem(SeparatorCombo, choice.entry);
     // The list takes the keys, so the space bar ticks the row at hand.
     gui::SetFocus(ExportColumnList);
 }
