@@ -2,6 +2,7 @@
 // closes with Escape, its close box or its Close button (see the dispatch table).
 #include "app/help_window.h"
 
+#include "base/gadget_layout.h"
 #include "base/ids.h"
 #include "gui/gui.h"
 
@@ -37,17 +38,24 @@ constexpr char HelpBody[] =
     "Minimising the main window puts it in the tray; double-click the icon there to bring "
     "it back.";
 
+constexpr int CloseWidth = 100;
+constexpr int CloseX = (ClientWidth - CloseWidth) / 2;  // centred
+
+using enum GadgetKind;
+using gui::Align;
+// clang-format off
+constexpr GadgetLayout HelpGadgets[] = {
+    {HelpText,        Label,  10,     10,                ClientWidth - 20, ClientHeight - 55, HelpBody, Align::Left, ArialNormal, 0},
+    {CloseHelpButton, Button, CloseX, ClientHeight - 35, CloseWidth,       25,                "Close",  Align::Left, ArialNormal, 0},
+};
+// clang-format on
+
 }  // namespace
 
 void OpenHelpWindow() {
     gui::CloseAppWindow(HelpWindow);
     if (gui::OpenWindow(HelpWindow, ClientWidth, ClientHeight, HelpTitle) == 0) return;
-    gui::CreateLabel(HelpWindow, HelpText, 10, 10, ClientWidth - 20, ClientHeight - 55, HelpBody,
-                     gui::Align::Left);
-    gui::SetGadgetFont(HelpText, ArialNormal);
-    gui::CreateButton(HelpWindow, CloseHelpButton, (ClientWidth - 100) / 2, ClientHeight - 35, 100,
-                      25, "Close");
-    gui::SetGadgetFont(CloseHelpButton, ArialNormal);
+    CreateGadgets(HelpWindow, HelpGadgets);
     gui::AddShortcut(HelpWindow, gui::KeyEscape, gui::ModNone, CmdCloseHelp);
     gui::ShowAppWindow(HelpWindow);
     gui::SetFocus(CloseHelpButton);

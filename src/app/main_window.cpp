@@ -3,6 +3,7 @@
 // has no sizing border, so the layout is laid down once in client pixels.
 #include "app/main_window.h"
 
+#include "base/gadget_layout.h"
 #include "base/ids.h"
 
 namespace {
@@ -10,68 +11,31 @@ namespace {
 constexpr int ClientWidth = 905;
 constexpr int ClientHeight = 602;
 
-enum class Kind { Frame, Label, Button, Combo, ListBox, Grid };
-
-struct GadgetLayout {
-    int gadget;
-    Kind kind;
-    int x, y, width, height;
-    const char* text;
-    gui::Align align;
-    int font;  // 0: frames keep the system's font
-};
-
 constexpr int ResultColumnWidth = 2048;  // wide enough to give the grid a scroll bar
 constexpr int QueryComboDroppedHeight = 350;
 
+using enum GadgetKind;
 using gui::Align;
 // In number order, which is also the order of creation.
+// clang-format off
 constexpr GadgetLayout MainGadgets[] = {
-    {ResultFrame, Kind::Frame, 5, 0, 710, 530, "", Align::Left, 0},
-    {ResultList, Kind::Grid, 10, 10, 700, 515, "itemslist", Align::Left, ArialNormal},
-    {QueryFrame, Kind::Frame, 5, 530, 710, 45, "", Align::Left, 0},
-    {QueryLabel, Kind::Label, 10, 550, 50, 17, "Query  ", Align::Right, ArialNormal},
-    {QueryCombo, Kind::Combo, 60, 545, 650, 25, "", Align::Left, ArialNormal},
-    {SideFrame, Kind::Frame, 720, 0, 180, 530, "", Align::Left, 0},
-    {OpenButton, Kind::Button, 725, 15, 170, 20, "Open another database", Align::Left, ArialSmall},
-    {TablesLabel, Kind::Label, 725, 40, 170, 15, "Table names in the database", Align::Centre,
-     ArialSmall},
-    {TableList, Kind::ListBox, 725, 55, 170, 290, "", Align::Left, ArialNormal},
-    {ColumnList, Kind::ListBox, 725, 355, 170, 125, "", Align::Left, ArialNormal},
-    {ColumnsLabel, Kind::Label, 725, 485, 170, 15, "Columns names in selected table", Align::Centre,
-     ArialSmall},
-    {ExportButton, Kind::Button, 725, 505, 170, 20, "Export SQLite data dump to disk", Align::Left,
-     ArialSmall},
-    {ButtonFrame, Kind::Frame, 720, 530, 180, 45, "", Align::Left, 0},
-    {HelpButton, Kind::Button, 725, 545, 85, 20, "Help", Align::Left, ArialNormal},
-    {ExitButton, Kind::Button, 810, 545, 85, 20, "Exit", Align::Left, ArialNormal},
+    {ResultFrame,  Frame,   5,   0,   710, 530, "",                                Align::Left,   0,           0},
+    {ResultList,   Grid,    10,  10,  700, 515, "itemslist",                       Align::Left,   ArialNormal, ResultColumnWidth},
+    {QueryFrame,   Frame,   5,   530, 710, 45,  "",                                Align::Left,   0,           0},
+    {QueryLabel,   Label,   10,  550, 50,  17,  "Query  ",                         Align::Right,  ArialNormal, 0},
+    {QueryCombo,   Combo,   60,  545, 650, 25,  "",                                Align::Left,   ArialNormal, QueryComboDroppedHeight},
+    {SideFrame,    Frame,   720, 0,   180, 530, "",                                Align::Left,   0,           0},
+    {OpenButton,   Button,  725, 15,  170, 20,  "Open another database",           Align::Left,   ArialSmall,  0},
+    {TablesLabel,  Label,   725, 40,  170, 15,  "Table names in the database",     Align::Centre, ArialSmall,  0},
+    {TableList,    ListBox, 725, 55,  170, 290, "",                                Align::Left,   ArialNormal, 0},
+    {ColumnList,   ListBox, 725, 355, 170, 125, "",                                Align::Left,   ArialNormal, 0},
+    {ColumnsLabel, Label,   725, 485, 170, 15,  "Columns names in selected table", Align::Centre, ArialSmall,  0},
+    {ExportButton, Button,  725, 505, 170, 20,  "Export SQLite data dump to disk", Align::Left,   ArialSmall,  0},
+    {ButtonFrame,  Frame,   720, 530, 180, 45,  "",                                Align::Left,   0,           0},
+    {HelpButton,   Button,  725, 545, 85,  20,  "Help",                            Align::Left,   ArialNormal, 0},
+    {ExitButton,   Button,  810, 545, 85,  20,  "Exit",                            Align::Left,   ArialNormal, 0},
 };
-
-void CreateGadget(const GadgetLayout& g) {
-    switch (g.kind) {
-        case Kind::Frame:
-            gui::CreateFrame(MainWindow, g.gadget, g.x, g.y, g.width, g.height);
-            break;
-        case Kind::Label:
-            gui::CreateLabel(MainWindow, g.gadget, g.x, g.y, g.width, g.height, g.text, g.align);
-            break;
-        case Kind::Button:
-            gui::CreateButton(MainWindow, g.gadget, g.x, g.y, g.width, g.height, g.text);
-            break;
-        case Kind::Combo:
-            gui::CreateCombo(MainWindow, g.gadget, g.x, g.y, g.width, g.height,
-                             QueryComboDroppedHeight, gui::ComboStyle::Editable);
-            break;
-        case Kind::ListBox:
-            gui::CreateListBox(MainWindow, g.gadget, g.x, g.y, g.width, g.height);
-            break;
-        case Kind::Grid:
-            gui::CreateGrid(MainWindow, g.gadget, g.x, g.y, g.width, g.height, g.text,
-                            ResultColumnWidth);
-            break;
-    }
-    if (g.font != 0) gui::SetGadgetFont(g.gadget, g.font);
-}
+// clang-format on
 
 // Tooltip look: black text on blue, wrapped at 180 pixels.
 constexpr std::uint32_t TipTextColour = 0;
@@ -102,12 +66,17 @@ constexpr Tip MainTips[] = {
 struct Shortcut {
     int key, modifiers, command;
 };
+// clang-format off
 constexpr Shortcut MainShortcuts[] = {
-    {gui::KeyReturn, gui::ModNone, CmdRunQuery}, {'X', gui::ModAlt, CmdQuit},
-    {'O', gui::ModControl, CmdOpenDatabase},     {'F', gui::ModControl, CmdFind},
-    {'C', gui::ModControl, CmdCopyMarked},       {'T', gui::ModControl, CmdMarkAllRows},
-    {'U', gui::ModControl, CmdUnmarkAllRows},
+    {gui::KeyReturn, gui::ModNone,    CmdRunQuery},
+    {'X',            gui::ModAlt,     CmdQuit},
+    {'O',            gui::ModControl, CmdOpenDatabase},
+    {'F',            gui::ModControl, CmdFind},
+    {'C',            gui::ModControl, CmdCopyMarked},
+    {'T',            gui::ModControl, CmdMarkAllRows},
+    {'U',            gui::ModControl, CmdUnmarkAllRows},
 };
+// clang-format on
 
 // The splitter's bar with the separator is 7 pixels; the upper list starts 100 high.
 constexpr int SplitterPosition = 100;
@@ -120,7 +89,7 @@ gui::WindowHandle BuildMainWindow() {
     if (handle == 0) return 0;
     gui::LoadFont(ArialNormal, "Arial", 10);
     gui::LoadFont(ArialSmall, "Arial", 8);
-    for (const GadgetLayout& gadget : MainGadgets) CreateGadget(gadget);
+    CreateGadgets(MainWindow, MainGadgets);
     // The count field ends at 912, beyond the 905-pixel client width: its last pixels are
     // never seen, which the layout accepts.
     const int fieldRightEdges[] = {712, 912};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/app_state.h"
+#include "base/gadget_layout.h"
 #include "base/ids.h"
 #include "base/status.h"
 #include "gui/gui.h"
@@ -17,11 +18,23 @@ constexpr int ClientWidth = 220;
 constexpr int ClientHeight = 560;
 constexpr char Title[] = "Export list";
 
-constexpr char ListHeader[] = "collumn names";
 constexpr int ListHeaderWidth = 196;
-constexpr char LabelText[] = " Data delimiter            Data separator";
-constexpr int ComboHeight = 25;
 constexpr int ComboDroppedHeight = 350;
+
+using enum GadgetKind;
+using gui::Align;
+// In number order, which is also the order of creation (and of Tab).
+// clang-format off
+constexpr GadgetLayout ExportGadgets[] = {
+    {ExportFrame,      Frame,        5,   5,   210, 550, "",                                        Align::Left, 0,           0},
+    {ExportColumnList, CheckList,    10,  15,  200, 450, "collumn names",                           Align::Left, 0,           ListHeaderWidth},
+    {ExportLabel,      Label,        10,  470, 200, 15,  " Data delimiter            Data separator", Align::Left, 0,           0},
+    {DelimiterCombo,   DropDownList, 10,  485, 100, 25,  "",                                        Align::Left, ArialNormal, ComboDroppedHeight},
+    {SeparatorCombo,   DropDownList, 110, 485, 100, 25,  "",                                        Align::Left, ArialNormal, ComboDroppedHeight},
+    {ExportNowButton,  Button,       10,  520, 100, 30,  "Export now",                              Align::Left, 0,           0},
+    {ExitExportButton, Button,       110, 520, 100, 30,  "Exit export",                             Align::Left, 0,           0},
+};
+// clang-format on
 
 constexpr char NoDatabaseMessage[] = "There is no database open, we cannot dump data from nowhere!";
 constexpr char NotDataMessage[] =
@@ -35,18 +48,7 @@ gui::WindowHandle BuildExportWindow() {
     const gui::WindowHandle handle =
         gui::OpenWindow(ExportWindow, ClientWidth, ClientHeight, Title);
     if (handle == 0) return 0;
-    gui::CreateFrame(ExportWindow, ExportFrame, 5, 5, 210, 550);
-    gui::CreateCheckList(ExportWindow, ExportColumnList, 10, 15, 200, 450, ListHeader,
-                         ListHeaderWidth);
-    gui::CreateLabel(ExportWindow, ExportLabel, 10, 470, 200, 15, LabelText, gui::Align::Left);
-    gui::CreateCombo(ExportWindow, DelimiterCombo, 10, 485, 100, ComboHeight, ComboDroppedHeight,
-                     gui::ComboStyle::DropDownList);
-    gui::SetGadgetFont(DelimiterCombo, ArialNormal);
-    gui::CreateCombo(ExportWindow, SeparatorCombo, 110, 485, 100, ComboHeight, ComboDroppedHeight,
-                     gui::ComboStyle::DropDownList);
-    gui::SetGadgetFont(SeparatorCombo, ArialNormal);
-    gui::CreateButton(ExportWindow, ExportNowButton, 10, 520, 100, 30, "Export now");
-    gui::CreateButton(ExportWindow, ExitExportButton, 110, 520, 100, 30, "Exit export");
+    CreateGadgets(ExportWindow, ExportGadgets);
     return handle;
 }
 

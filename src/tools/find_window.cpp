@@ -3,6 +3,7 @@
 #include "tools/find_window.h"
 
 #include "base/app_state.h"
+#include "base/gadget_layout.h"
 #include "base/ids.h"
 #include "base/status.h"
 #include "gui/gui.h"
@@ -16,35 +17,30 @@ constexpr char FindTitle[] = "Find data";
 // The list of the search box stays empty; a little room keeps the drop-down sensible.
 constexpr int FindComboDroppedHeight = 100;
 
-struct ButtonLayout {
-    int gadget;
-    int x;
-    const char* text;
+using enum GadgetKind;
+using gui::Align;
+// In number order, which is also the order of creation (and of Tab). The buttons keep the
+// system's default GUI font.
+// clang-format off
+constexpr GadgetLayout FindGadgets[] = {
+    {FindFrame,        Frame,  5,   5,  395, 85, "",            Align::Left, 0,           0},
+    {FindCombo,        Combo,  10,  15, 385, 25, "",            Align::Left, ArialNormal, FindComboDroppedHeight},
+    {FirstMatchButton, Button, 10,  55, 75,  30, "First match", Align::Left, 0,           0},
+    {NextMatchButton,  Button, 85,  55, 75,  30, "Next match",  Align::Left, 0,           0},
+    {FindAllButton,    Button, 160, 55, 75,  30, "Find all",    Align::Left, 0,           0},
+    {ClearTextButton,  Button, 235, 55, 75,  30, "Clear text",  Align::Left, 0,           0},
+    {ExitFindButton,   Button, 320, 55, 75,  30, "Exit find",   Align::Left, 0,           0},
 };
-constexpr int ButtonTop = 55;
-constexpr int ButtonWidth = 75;
-constexpr int ButtonHeight = 30;
-// In number order, which is also the order of creation (and of Tab).
-constexpr ButtonLayout FindButtons[] = {
-    {FirstMatchButton, 10, "First match"}, {NextMatchButton, 85, "Next match"},
-    {FindAllButton, 160, "Find all"},      {ClearTextButton, 235, "Clear text"},
-    {ExitFindButton, 320, "Exit find"},
-};
+// clang-format on
 
 // Creates the window (closing an earlier one) and its gadgets; 0 when the window cannot be
-// had. The buttons keep the system's default GUI font.
+// had.
 gui::WindowHandle BuildFindWindow() {
     gui::CloseAppWindow(FindWindow);
     const gui::WindowHandle handle =
         gui::OpenWindow(FindWindow, ClientWidth, ClientHeight, FindTitle);
     if (handle == 0) return 0;
-    gui::CreateFrame(FindWindow, FindFrame, 5, 5, 395, 85);
-    gui::CreateCombo(FindWindow, FindCombo, 10, 15, 385, 25, FindComboDroppedHeight,
-                     gui::ComboStyle::Editable);
-    gui::SetGadgetFont(FindCombo, ArialNormal);
-    for (const ButtonLayout& b : FindButtons) {
-        gui::CreateButton(FindWindow, b.gadget, b.x, ButtonTop, ButtonWidth, ButtonHeight, b.text);
-    }
+    CreateGadgets(FindWindow, FindGadgets);
     return handle;
 }
 
