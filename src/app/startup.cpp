@@ -18,6 +18,8 @@
 namespace {
 
 constexpr std::size_t DirectoryRoom = 260;
+// The message field from start-up until the first action reports.
+constexpr char ReadyMessage[] = "Record(s)";
 
 // Whether this run got as far as building MainWindow: only then are the settings written.
 bool mainWindowBuilt = false;
@@ -49,7 +51,7 @@ bool StartUp() {
     AppState.MainWindowHandle = handle;
     gui::SetStatusBackground(MainWindow, NormalColour);
     ShowTitleDateLine(MainWindow);
-    ShowStatus(StatusInfo, "Record(s)");
+    ShowStatus(StatusInfo, ReadyMessage);
     LoadSettings();
     BuildSchemaSplitter();
     // Shown last: a user acts on a window as soon as it shows, and until the shortcuts are

@@ -18,6 +18,17 @@
 
 namespace {
 
+constexpr char NoDatabaseMessage[] = "There is no database open to query";
+constexpr char NothingToQueryMessage[] = "You have to actually put something in to query!";
+constexpr char NotRetrievedMessage[] = "The database information could not be retrieved";
+constexpr char NoDataMessage[] = "There was no data returned by this query";
+constexpr char FittingMessage[] =
+    "Please wait while I auto resize the display to fit the longest data width";
+// A fill that ended early: the message, the number of rows held, and why.
+constexpr char StoppedEarlyMessage[] = "The query stopped early after ";
+constexpr char EngineErrorEnd[] = " lines of data, the database reported an error";
+constexpr char NoMemoryEnd[] = " lines of data, there was not enough memory for more";
+
 enum class FillEnd { Complete, EngineError, OutOfMemory };
 
 // The column work pumps once per column, as the fill does once per row: a result may have
@@ -78,12 +89,10 @@ void ReportFill(FillEnd end) {
                                        " columns in each line");
             break;
         case FillEnd::EngineError:
-            ShowStatus(StatusError, "The query stopped early after " + rows +
-                                        " lines of data, the database reported an error");
+            ShowStatus(StatusError, StoppedEarlyMessage + rows + EngineErrorEnd);
             break;
         case FillEnd::OutOfMemory:
-            ShowStatus(StatusError, "The query stopped early after " + rows +
-                                        " lines of data, there was not enough memory for more");
+            ShowStatus(StatusError, StoppedEarlyMessage + rows + NoMemoryEnd);
             break;
     }
     ShowStatus(StatusCount, rows + " Record(s)");
@@ -91,18 +100,18 @@ void ReportFill(FillEnd end) {
 
 void RunStatement() {
     if (!AppState.Db) {
-        ShowStatus(StatusInfo, "There is no database open to query");
+        ShowStatus(StatusInfo, NoDatabaseMessage);
         return;
     }
     AppState.QueryText = gui::GadgetText(QueryCombo);
     if (AppState.QueryText.empty()) {
-        ShowStatus(StatusInfo, "You have to actually put something in to query!");
+        ShowStatus(StatusInfo, NothingToQueryMessage);
         return;
     }
     RememberQuery();
     RemoveColumns();
     if (!DbQuery(AppState.Db, AppState.QueryText)) {
-        ShowStatus(StatusError, "The database information could not be retrieved");
+        ShowStatus(StatusError, NotRetrievedMessage);
         return;
     }
     gui::GridClearRows(ResultList);
@@ -111,12 +120,11 @@ void RunStatement() {
     const int n = AppState.ResultColumnCount;
     if (n == 0) {
         // Never stepped: a statement without result columns must not change the database.
-        ShowStatus(StatusError, "There was no data returned by this query");
+        ShowStatus(StatusError, NoDataMessage);
     } else {
         NameColumns(n);
         const FillEnd end = FillRows(n);
-        ShowStatus(StatusInfo,
-                   "Please wait while I auto resize the display to fit the longest data width");
+        ShowStatus(StatusInfo, FittingMessage);
         FitColumns(n);
         ReportFill(end);
     }

@@ -14,6 +14,12 @@
 
 namespace {
 
+constexpr char CancelledMessage[] =
+    "The opening of the selected database was cancelled by the user";
+constexpr char NoTableNamesMessage[] = "The table names could not be retrieved";
+constexpr char NoColumnsMessage[] = "The column information could not be retrieved";
+constexpr char NoCountMessage[] = "Could not get the number of records in the database";
+
 // The name as an SQL identifier in double quotes, inner double quotes doubled, so that
 // names with blanks, quotes or brackets reach the engine whole.
 std::string QuotedIdentifier(const std::string& name) {
@@ -85,7 +91,7 @@ bool ReadTableNames(std::vector<std::string>& names) {
 void OpenDatabase() {
     AppState.LastOpenedPath = gui::OpenFileDialog(DatabaseOpenRequest());
     if (AppState.LastOpenedPath.empty()) {
-        ShowStatus(StatusInfo, "The opening of the selected database was cancelled by the user");
+        ShowStatus(StatusInfo, CancelledMessage);
         return;
     }
     AppState.LastDatabaseDir = DirectoryPart(AppState.LastOpenedPath);
@@ -109,7 +115,7 @@ void GetTableNames() {
         gui::ClearItems(TableList);
         for (const std::string& name : names) gui::AddItem(TableList, name);
     } else {
-        ShowStatus(StatusError, "The table names could not be retrieved");
+        ShowStatus(StatusError, NoTableNamesMessage);
     }
     AppState.LastAction = "GetTableNames";
 }
@@ -126,7 +132,7 @@ void ShowTableColumns() {
         AppState.CurrentTable = selected >= 0 ? gui::ItemText(TableList, selected) : std::string();
     }
     if (!ListColumns()) {
-        ShowStatus(StatusError, "The column information could not be retrieved");
+        ShowStatus(StatusError, NoColumnsMessage);
     } else {
         ShowStatus(StatusCount, CountRecords(RecordCountStatement(AppState.CurrentTable)));
         ShowStatus(StatusInfo, "Current table name is [ " + AppState.CurrentTable + "]");
@@ -143,7 +149,7 @@ std::string CountRecords(const std::string& statementText) {
         DbFinish(AppState.Db);
     }
     if (!counted) {
-        ShowStatus(StatusError, "Could not get the number of records in the database");
+        ShowStatus(StatusError, NoCountMessage);
         return "0";
     }
     return answer;

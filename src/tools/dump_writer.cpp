@@ -31,6 +31,7 @@ constexpr char DialogTitle[] = "Save returned query";
 constexpr char DialogFileName[] = "QueryDump.txt";
 constexpr char DialogFilter[] = "Text (*.txt)|*.txt|All files (*.*)|*.*";
 
+constexpr char SavingMessage[] = "Saving Line ";  // and the number of the row
 constexpr char NoChoiceMessage[] = "Both data delimiter and data separator must be set";
 constexpr char NotCreatedMessage[] = "The data dump file could not be created";
 constexpr char NotWrittenMessage[] = "The data dump file could not be written: ";
@@ -51,7 +52,7 @@ void ReadTicks(int columns, std::vector<int>& ticked) {
 }
 
 void ShowSavingLine(int row) {
-    ShowStatus(StatusInfo, "Saving Line " + std::to_string(row));
+    ShowStatus(StatusInfo, SavingMessage + std::to_string(row));
 }
 
 // Writes every row; false as soon as a write fails.

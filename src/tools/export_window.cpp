@@ -11,6 +11,7 @@
 #include "base/status.h"
 #include "gui/gui.h"
 #include "tools/dump_format.h"
+#include "tools/row_marking.h"
 
 namespace {
 
@@ -97,10 +98,10 @@ void TickAllColumns() {
     if (!gui::GadgetExists(ExportColumnList)) return;
     gui::SetFocus(ExportColumnList);
     SetAllTicks(true);
-    ShowStatus(StatusInfo, std::to_string(AppState.ResultColumnCount) + " Item(s) tagged");
+    ShowStatus(StatusInfo, std::to_string(AppState.ResultColumnCount) + TaggedMessageEnd);
 }
 
 void UntickAllColumns() {
     SetAllTicks(false);
-    ShowStatus(StatusInfo, std::to_string(AppState.ResultColumnCount) + " Item(s) untagged");
+    ShowStatus(StatusInfo, std::to_string(AppState.ResultColumnCount) + UntaggedMessageEnd);
 }

@@ -33,6 +33,11 @@ constexpr GadgetLayout FindGadgets[] = {
 };
 // clang-format on
 
+constexpr char NoDatabaseMessage[] =
+    "There is no database open, we cannot find something inside nothing!";
+constexpr char EmptyGridMessage[] = "There is nothing in the list to search for idiot!!!";
+constexpr char WindowErrorMessage[] = "Cannot open find window, program or window error";
+
 // Creates the window (closing an earlier one) and its gadgets; 0 when the window cannot be
 // had.
 gui::WindowHandle BuildFindWindow() {
@@ -48,16 +53,15 @@ gui::WindowHandle BuildFindWindow() {
 
 void OpenFindWindow() {
     if (AppState.Db == nullptr) {
-        ShowStatus(StatusError,
-                   "There is no database open, we cannot find something inside nothing!");
+        ShowStatus(StatusError, NoDatabaseMessage);
         return;
     }
     if (gui::GridRowCount(ResultList) == 0) {
-        ShowStatus(StatusError, "There is nothing in the list to search for idiot!!!");
+        ShowStatus(StatusError, EmptyGridMessage);
         return;
     }
     if (BuildFindWindow() == 0) {
-        ShowStatus(StatusError, "Cannot open find window, program or window error");
+        ShowStatus(StatusError, WindowErrorMessage);
         return;
     }
     // Registered before the window shows, so no key reaches it without them.

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr char NothingMarkedMessage[] = "There is nothing marked to copy from!!";
+
 constexpr char CannotOpenMessage[] =
     "Cannot put the marked lines on the clipboard, another program holds it open";
 constexpr char NoMemoryMessage[] =
@@ -95,7 +97,7 @@ void MarkAllRows() {
         gui::GridSetRowSelected(ResultList, row, true);
         gui::GridSetRowFocused(ResultList, row, true);  // one row holds it: the last ends with it
     }
-    ShowStatus(StatusInfo, std::to_string(AppState.ResultRowCount) + " Item(s) tagged");
+    ShowStatus(StatusInfo, std::to_string(AppState.ResultRowCount) + TaggedMessageEnd);
 }
 
 void UnmarkAllRows() {
@@ -103,12 +105,12 @@ void UnmarkAllRows() {
         gui::GridSetRowSelected(ResultList, row, false);
         gui::GridSetRowFocused(ResultList, row, false);
     }
-    ShowStatus(StatusInfo, std::to_string(AppState.ResultRowCount) + " Item(s) untagged");
+    ShowStatus(StatusInfo, std::to_string(AppState.ResultRowCount) + UntaggedMessageEnd);
 }
 
 void CopyMarkedRows() {
     if (AppState.ResultRowCount == 0) {
-        ShowStatus(StatusInfo, "There is nothing marked to copy from!!");
+        ShowStatus(StatusInfo, NothingMarkedMessage);
         return;
     }
     std::vector<RowRun> runs;
