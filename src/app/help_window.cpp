@@ -53,9 +53,9 @@ constexpr GadgetLayout HelpGadgets[] = {
 }  // namespace
 
 void OpenHelpWindow() {
-    gui::CloseAppWindow(HelpWindow);
-    if (gui::OpenWindow(HelpWindow, ClientWidth, ClientHeight, HelpTitle) == 0) return;
-    CreateGadgets(HelpWindow, HelpGadgets);
+    if (OpenLaidOutWindow(HelpWindow, ClientWidth, ClientHeight, HelpTitle, HelpGadgets) == 0) {
+        return;
+    }
     gui::AddShortcut(HelpWindow, gui::KeyEscape, gui::ModNone, CmdCloseHelp);
     gui::ShowAppWindow(HelpWindow);
     gui::SetFocus(CloseHelpButton);

@@ -15,12 +15,10 @@ void CreateGadget(int window, const GadgetLayout& g) {
             gui::CreateButton(window, g.gadget, g.x, g.y, g.width, g.height, g.text);
             break;
         case GadgetKind::Combo:
-            gui::CreateCombo(window, g.gadget, g.x, g.y, g.width, g.height, g.extent,
-                             gui::ComboStyle::Editable);
-            break;
         case GadgetKind::DropDownList:
             gui::CreateCombo(window, g.gadget, g.x, g.y, g.width, g.height, g.extent,
-                             gui::ComboStyle::DropDownList);
+                             g.kind == GadgetKind::Combo ? gui::ComboStyle::Editable
+                                                         : gui::ComboStyle::DropDownList);
             break;
         case GadgetKind::ListBox:
             gui::CreateListBox(window, g.gadget, g.x, g.y, g.width, g.height);
@@ -39,4 +37,12 @@ void CreateGadget(int window, const GadgetLayout& g) {
 
 void CreateGadgets(int window, std::span<const GadgetLayout> gadgets) {
     for (const GadgetLayout& gadget : gadgets) CreateGadget(window, gadget);
+}
+
+gui::WindowHandle OpenLaidOutWindow(int window, int clientWidth, int clientHeight,
+                                    const char* title, std::span<const GadgetLayout> gadgets) {
+    gui::CloseAppWindow(window);
+    const gui::WindowHandle handle = gui::OpenWindow(window, clientWidth, clientHeight, title);
+    if (handle != 0) CreateGadgets(window, gadgets);
+    return handle;
 }

@@ -22,3 +22,7 @@ struct GadgetLayout {
 // Creates the gadgets of `window` in the table's order, which is also the order of Tab, each
 // with its font; a gadget that cannot be created is left out.
 void CreateGadgets(int window, std::span<const GadgetLayout> gadgets);
+// Closes a window of that number that is open, then creates it hidden with the given client
+// size and title and lays its gadgets down (CreateGadgets). 0 when the window cannot be had.
+gui::WindowHandle OpenLaidOutWindow(int window, int clientWidth, int clientHeight,
+                                    const char* title, std::span<const GadgetLayout> gadgets);

@@ -42,17 +42,6 @@ constexpr char NotDataMessage[] =
     "Cannot open dump window, last query run was not data, only collumn and table names";
 constexpr char WindowErrorMessage[] = "Cannot open dump window, Program or window error";
 
-// Creates ExportWindow hidden with its gadgets in number order (a gadget that cannot be
-// created is left out); an export window open before is closed first. 0 on failure.
-gui::WindowHandle BuildExportWindow() {
-    gui::CloseAppWindow(ExportWindow);
-    const gui::WindowHandle handle =
-        gui::OpenWindow(ExportWindow, ClientWidth, ClientHeight, Title);
-    if (handle == 0) return 0;
-    CreateGadgets(ExportWindow, ExportGadgets);
-    return handle;
-}
-
 // Ticks or unticks every row that stands for a result column, leaving none selected or
 // focused; rows that do not exist are passed over.
 void SetAllTicks(bool ticked) {
@@ -74,7 +63,7 @@ void OpenExportWindow() {
         ShowStatus(StatusError, NotDataMessage);
         return;
     }
-    if (BuildExportWindow() == 0) {
+    if (OpenLaidOutWindow(ExportWindow, ClientWidth, ClientHeight, Title, ExportGadgets) == 0) {
         ShowStatus(StatusError, WindowErrorMessage);
         return;
     }

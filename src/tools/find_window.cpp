@@ -38,17 +38,6 @@ constexpr char NoDatabaseMessage[] =
 constexpr char EmptyGridMessage[] = "There is nothing in the list to search for idiot!!!";
 constexpr char WindowErrorMessage[] = "Cannot open find window, program or window error";
 
-// Creates the window (closing an earlier one) and its gadgets; 0 when the window cannot be
-// had.
-gui::WindowHandle BuildFindWindow() {
-    gui::CloseAppWindow(FindWindow);
-    const gui::WindowHandle handle =
-        gui::OpenWindow(FindWindow, ClientWidth, ClientHeight, FindTitle);
-    if (handle == 0) return 0;
-    CreateGadgets(FindWindow, FindGadgets);
-    return handle;
-}
-
 }  // namespace
 
 void OpenFindWindow() {
@@ -60,7 +49,7 @@ void OpenFindWindow() {
         ShowStatus(StatusError, EmptyGridMessage);
         return;
     }
-    if (BuildFindWindow() == 0) {
+    if (OpenLaidOutWindow(FindWindow, ClientWidth, ClientHeight, FindTitle, FindGadgets) == 0) {
         ShowStatus(StatusError, WindowErrorMessage);
         return;
     }
