@@ -29,28 +29,28 @@ TEST_P(MainWindowGadgetTest, SitsWhereTheLayoutPutsIt) {
 
 // TableList and ColumnList sit in the splitter: 100 high above the 7-pixel bar, the rest
 // below it.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Gadgets, MainWindowGadgetTest,
     ::testing::Values(
-        GadgetCase{"ResultFrame", ResultFrame, {5, 0, 710, 530}, ""},
-        GadgetCase{"ResultList", ResultList, {10, 10, 700, 515}, ""},
-        GadgetCase{"QueryFrame", QueryFrame, {5, 530, 710, 45}, ""},
-        GadgetCase{"QueryLabel", QueryLabel, {10, 550, 50, 17}, "Query  "},
-        GadgetCase{"QueryCombo", QueryCombo, {60, 545, 650, 25}, ""},
-        GadgetCase{"SideFrame", SideFrame, {720, 0, 180, 530}, ""},
-        GadgetCase{"OpenButton", OpenButton, {725, 15, 170, 20}, "Open another database"},
-        GadgetCase{"TablesLabel", TablesLabel, {725, 40, 170, 15}, "Table names in the database"},
-        GadgetCase{"TableList", TableList, {725, 60, 170, 100}, ""},
-        GadgetCase{"ColumnList", ColumnList, {725, 167, 170, 319}, ""},
-        GadgetCase{
-            "ColumnsLabel", ColumnsLabel, {725, 485, 170, 15}, "Columns names in selected table"},
-        GadgetCase{
-            "ExportButton", ExportButton, {725, 505, 170, 20}, "Export SQLite data dump to disk"},
-        GadgetCase{"ButtonFrame", ButtonFrame, {720, 530, 180, 45}, ""},
-        GadgetCase{"HelpButton", HelpButton, {725, 545, 85, 20}, "Help"},
-        GadgetCase{"ExitButton", ExitButton, {810, 545, 85, 20}, "Exit"},
-        GadgetCase{"SchemaSplitter", SchemaSplitter, {725, 60, 170, 426}, ""}),
+        GadgetCase{"ResultFrame",    ResultFrame,    {5, 0, 710, 530},     ""},
+        GadgetCase{"ResultList",     ResultList,     {10, 10, 700, 515},   ""},
+        GadgetCase{"QueryFrame",     QueryFrame,     {5, 530, 710, 45},    ""},
+        GadgetCase{"QueryLabel",     QueryLabel,     {10, 550, 50, 17},    "Query  "},
+        GadgetCase{"QueryCombo",     QueryCombo,     {60, 545, 650, 25},   ""},
+        GadgetCase{"SideFrame",      SideFrame,      {720, 0, 180, 530},   ""},
+        GadgetCase{"OpenButton",     OpenButton,     {725, 15, 170, 20},   "Open another database"},
+        GadgetCase{"TablesLabel",    TablesLabel,    {725, 40, 170, 15},   "Table names in the database"},
+        GadgetCase{"TableList",      TableList,      {725, 60, 170, 100},  ""},
+        GadgetCase{"ColumnList",     ColumnList,     {725, 167, 170, 319}, ""},
+        GadgetCase{"ColumnsLabel",   ColumnsLabel,   {725, 485, 170, 15},  "Columns names in selected table"},
+        GadgetCase{"ExportButton",   ExportButton,   {725, 505, 170, 20},  "Export SQLite data dump to disk"},
+        GadgetCase{"ButtonFrame",    ButtonFrame,    {720, 530, 180, 45},  ""},
+        GadgetCase{"HelpButton",     HelpButton,     {725, 545, 85, 20},   "Help"},
+        GadgetCase{"ExitButton",     ExitButton,     {810, 545, 85, 20},   "Exit"},
+        GadgetCase{"SchemaSplitter", SchemaSplitter, {725, 60, 170, 426},  ""}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 class MainWindowTest : public ProgramTest {};
 

@@ -276,13 +276,21 @@ TEST_P(IconValidation, RejectsInconsistentFiles) {
     EXPECT_FALSE(gui::headless::ImageExists(8));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Faults, IconValidation,
-    ::testing::Values(IconFault{"CursorType", 2, 2}, IconFault{"TwoImages", 4, 2},
-                      IconFault{"Width32", 6, 32}, IconFault{"Height8", 7, 8},
-                      IconFault{"DataSizeTooLarge", 15, 5}, IconFault{"OffsetInsideHeader", 18, 4},
-                      IconFault{"BitmapHeaderSize", 22, 12}, IconFault{"BitmapHeight16", 30, 16},
-                      IconFault{"BitDepth16", 36, 16}, IconFault{"Truncated", 5000, 100}),
+    ::testing::Values(
+        IconFault{"CursorType",         2,    2},
+        IconFault{"TwoImages",          4,    2},
+        IconFault{"Width32",            6,    32},
+        IconFault{"Height8",            7,    8},
+        IconFault{"DataSizeTooLarge",   15,   5},
+        IconFault{"OffsetInsideHeader", 18,   4},
+        IconFault{"BitmapHeaderSize",   22,   12},
+        IconFault{"BitmapHeight16",     30,   16},
+        IconFault{"BitDepth16",         36,   16},
+        IconFault{"Truncated",          5000, 100}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace

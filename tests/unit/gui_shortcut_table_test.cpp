@@ -35,19 +35,23 @@ TEST_P(ShortcutLookup, FindsExactlyTheRegisteredCombination) {
     EXPECT_EQ(table_.Lookup(c.window, c.key, c.modifiers), c.command);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Keys, ShortcutLookup,
-    ::testing::Values(KeyCase{"ReturnOnMain", 1, gui::KeyReturn, ModNone, 31},
-                      KeyCase{"ShiftReturnOnMain", 1, gui::KeyReturn, ModShift, 0},
-                      KeyCase{"CtrlC", 1, 'C', ModControl, 35},
-                      KeyCase{"CtrlShiftC", 1, 'C', ModControl | ModShift, 0},
-                      KeyCase{"PlainC", 1, 'C', ModNone, 0}, KeyCase{"AltX", 1, 'X', ModAlt, 32},
-                      KeyCase{"CtrlAltX", 1, 'X', ModAlt | ModControl, 0},
-                      KeyCase{"ReturnOnFind", 3, gui::KeyReturn, ModNone, 42},
-                      KeyCase{"AltXOnFind", 3, 'X', ModAlt, 0},
-                      KeyCase{"EscapeOnMain", 1, gui::KeyEscape, ModNone, 0},
-                      KeyCase{"WindowWithoutTable", 2, gui::KeyEscape, ModNone, 0}),
+    ::testing::Values(
+        KeyCase{"ReturnOnMain",       1, gui::KeyReturn, ModNone,               31},
+        KeyCase{"ShiftReturnOnMain",  1, gui::KeyReturn, ModShift,              0},
+        KeyCase{"CtrlC",              1, 'C',            ModControl,            35},
+        KeyCase{"CtrlShiftC",         1, 'C',            ModControl | ModShift, 0},
+        KeyCase{"PlainC",             1, 'C',            ModNone,               0},
+        KeyCase{"AltX",               1, 'X',            ModAlt,                32},
+        KeyCase{"CtrlAltX",           1, 'X',            ModAlt | ModControl,   0},
+        KeyCase{"ReturnOnFind",       3, gui::KeyReturn, ModNone,               42},
+        KeyCase{"AltXOnFind",         3, 'X',            ModAlt,                0},
+        KeyCase{"EscapeOnMain",       1, gui::KeyEscape, ModNone,               0},
+        KeyCase{"WindowWithoutTable", 2, gui::KeyEscape, ModNone,               0}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(ShortcutTableTest, RegisteringAgainReplacesTheCommand) {
     table_.Add(1, gui::KeyReturn, ModNone, 99);

@@ -22,17 +22,28 @@ TEST_P(AnsiLower, TableAndInPlaceAgree) {
     EXPECT_EQ(static_cast<unsigned char>(text[0]), c.to);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Bytes, AnsiLower,
-    ::testing::Values(LowerCase{"CapitalA", 'A', 'a'}, LowerCase{"CapitalZ", 'Z', 'z'},
-                      LowerCase{"SmallA", 'a', 'a'}, LowerCase{"At", '@', '@'},
-                      LowerCase{"Bracket", '[', '['}, LowerCase{"AGrave", 0xC0, 0xE0},
-                      LowerCase{"Thorn", 0xDE, 0xFE}, LowerCase{"Times", 0xD7, 0xD7},
-                      LowerCase{"SharpS", 0xDF, 0xDF}, LowerCase{"SCaron", 0x8A, 0x9A},
-                      LowerCase{"OELigature", 0x8C, 0x9C}, LowerCase{"ZCaron", 0x8E, 0x9E},
-                      LowerCase{"YDiaeresis", 0x9F, 0xFF}, LowerCase{"SmallYDiaeresis", 0xFF, 0xFF},
-                      LowerCase{"Degree", 0xB0, 0xB0}, LowerCase{"Nul", 0x00, 0x00}),
+    ::testing::Values(
+        LowerCase{"CapitalA",        'A',  'a'},
+        LowerCase{"CapitalZ",        'Z',  'z'},
+        LowerCase{"SmallA",          'a',  'a'},
+        LowerCase{"At",              '@',  '@'},
+        LowerCase{"Bracket",         '[',  '['},
+        LowerCase{"AGrave",          0xC0, 0xE0},
+        LowerCase{"Thorn",           0xDE, 0xFE},
+        LowerCase{"Times",           0xD7, 0xD7},
+        LowerCase{"SharpS",          0xDF, 0xDF},
+        LowerCase{"SCaron",          0x8A, 0x9A},
+        LowerCase{"OELigature",      0x8C, 0x9C},
+        LowerCase{"ZCaron",          0x8E, 0x9E},
+        LowerCase{"YDiaeresis",      0x9F, 0xFF},
+        LowerCase{"SmallYDiaeresis", 0xFF, 0xFF},
+        LowerCase{"Degree",          0xB0, 0xB0},
+        LowerCase{"Nul",             0x00, 0x00}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(AnsiLowerWhole, OnlyCapitalsChange) {
     int changed = 0;
