@@ -30,11 +30,6 @@ bool AnsweredBySeam(FileDialogKind kind, const FileDialogQuestion& question, std
     return Seam().answerFileDialog && Seam().answerFileDialog(kind, question, answer);
 }
 
-std::string RunDialog(OPENFILENAMEA& request, std::vector<char>& path, bool save) {
-    const BOOL chosen = save ? GetSaveFileNameA(&request) : GetOpenFileNameA(&request);
-    return chosen ? std::string(path.data()) : std::string();
-}
-
 // Other windows of the program that a dialog sets aside while it is open.
 struct SetAside {
     HWND hwnd;
@@ -79,56 +74,47 @@ void BringBack(const std::vector<SetAside>& setAside) {
     }
 }
 
+// Shows the system's dialog of that kind, owned by `ownerCandidate` when that is on screen,
+// with the program's other windows set aside meanwhile; the chosen path, "" when cancelled.
+std::string ShowFileDialog(FileDialogKind kind, HWND ownerCandidate,
+                           const FileDialogQuestion& question) {
+    std::vector<char> path(kPathRoom, '\0');
+    question.fileName.copy(path.data(), kPathRoom - 1);
+    const std::string filter = DialogFilter(question.filter);
+    HWND owner = DialogOwner(ownerCandidate);
+    const std::vector<SetAside> setAside = SetOthersAside(owner);
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = kPathRoom;
+    dialog.lpstrInitialDir = question.startFolder.empty() ? nullptr : question.startFolder.c_str();
+    dialog.lpstrTitle = question.title.c_str();
+    dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    const BOOL chosen =
+        kind == FileDialogKind::Save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
+    BringBack(setAside);
+    return chosen ? std::string(path.data()) : std::string();
+}
+
 }  // namespace
 
 std::string OpenFileDialog(const OpenFileRequest& request) {
+    const FileDialogQuestion question{request.title, request.filter, request.startFolder,
+                                      request.fileName};
     std::string answer;
-    if (AnsweredBySeam(FileDialogKind::Open,
-                       {request.title, request.filter, request.startFolder, request.fileName},
-                       answer))
-        return answer;
-    std::vector<char> path(kPathRoom, '\0');
-    request.fileName.copy(path.data(), kPathRoom - 1);
-    const std::string filter = DialogFilter(request.filter);
-    HWND owner = DialogOwner(WindowHwnd(ActiveWindow()));
-    const std::vector<SetAside> setAside = SetOthersAside(owner);
-    OPENFILENAMEA dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter.c_str();
-    dialog.nFilterIndex = 1;
-    dialog.lpstrFile = path.data();
-    dialog.nMaxFile = kPathRoom;
-    dialog.lpstrInitialDir = request.startFolder.empty() ? nullptr : request.startFolder.c_str();
-    dialog.lpstrTitle = request.title.c_str();
-    dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    std::string chosen = RunDialog(dialog, path, false);
-    BringBack(setAside);
-    return chosen;
+    if (AnsweredBySeam(FileDialogKind::Open, question, answer)) return answer;
+    return ShowFileDialog(FileDialogKind::Open, WindowHwnd(ActiveWindow()), question);
 }
 
+// The save dialog belongs to the window in front: the export window, whose button asks.
 std::string SaveFileDialog(const SaveFileRequest& request) {
+    const FileDialogQuestion question{request.title, request.filter, "", request.fileName};
     std::string answer;
-    if (AnsweredBySeam(FileDialogKind::Save, {request.title, request.filter, "", request.fileName},
-                       answer))
-        return answer;
-    HWND owner = DialogOwner(GetForegroundWindow());
-    const std::vector<SetAside> setAside = SetOthersAside(owner);
-    std::vector<char> path(kPathRoom, '\0');
-    request.fileName.copy(path.data(), kPathRoom - 1);
-    const std::string filter = DialogFilter(request.filter);
-    OPENFILENAMEA dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter.c_str();
-    dialog.nFilterIndex = 1;
-    dialog.lpstrFile = path.data();
-    dialog.nMaxFile = kPathRoom;
-    dialog.lpstrTitle = request.title.c_str();
-    dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
-    std::string chosen = RunDialog(dialog, path, true);
-    BringBack(setAside);
-    return chosen;
+    if (AnsweredBySeam(FileDialogKind::Save, question, answer)) return answer;
+    return ShowFileDialog(FileDialogKind::Save, GetForegroundWindow(), question);
 }
 
 }  // namespace gui
