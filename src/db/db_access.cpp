@@ -49,6 +49,39 @@ const char* RawColumnText(DbHandle connection, int index) {
     return reinterpret_cast<const char*>(sqlite3_column_text(connection->statement, index));
 }
 
+// Whether the `length` bytes at `text` are all below 0x80 and none is NUL; tested a word at
+// a time, the last word overlapping the one before it, so a short text costs one or two
+// tests instead of one per byte. A word with a NUL or a high byte always fails the test.
+bool PlainAscii(const char* text, std::size_t length) {
+    if (length >= 8) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kHighs = 0x8080808080808080u;
+        const auto plain = [&](std::size_t at) {
+            std::uint64_t word;
+            std::memcpy(&word, text + at, sizeof word);
+            return ((word | (word - kOnes)) & kHighs) == 0;
+        };
+        for (std::size_t at = 0; at + 8 < length; at += 8)
+            if (!plain(at)) return false;
+        return plain(length - 8);
+    }
+    if (length >= 4) {
+        constexpr std::uint32_t kOnes = 0x01010101u;
+        constexpr std::uint32_t kHighs = 0x80808080u;
+        const auto plain = [&](std::size_t at) {
+            std::uint32_t word;
+            std::memcpy(&word, text + at, sizeof word);
+            return ((word | (word - kOnes)) & kHighs) == 0;
+        };
+        return plain(0) && plain(length - 4);
+    }
+    for (std::size_t at = 0; at < length; ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte == 0 || byte >= 0x80) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 DbHandle DbOpen(const std::string& path) {
@@ -116,25 +149,15 @@ std::string_view DbColumnView(DbHandle connection, int index, std::string& scrat
     // text and length from the value itself: one lock per cell instead of two, and no pass
     // of our own to find the length. The one thread that steps the statement reads it.
     sqlite3_value* value = sqlite3_column_value(connection->statement, index);
+    const int type = sqlite3_value_type(value);
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
     if (!text) return {};
     const auto length = static_cast<std::size_t>(sqlite3_value_bytes(value));
-    // Plain ASCII without a NUL, tested 8 bytes at a time, is the value as it stands: most
-    // values are short and plain. Otherwise the text ends at its first NUL, as a C string
-    // does, and bytes above 0x7F are converted.
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHighs = 0x8080808080808080u;
-    std::size_t at = 0;
-    for (; at + 8 <= length; at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text + at, sizeof word);
-        if ((word | (word - kOnes)) & kHighs) break;
-    }
-    for (; at < length; ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte == 0 || byte >= 0x80) break;
-    }
-    if (at == length) return std::string_view(text, length);
+    // A number's text is plain ASCII, and so are most other values, which are short: plain
+    // ASCII without a NUL is the value as it stands. Otherwise the text ends at its first
+    // NUL, as a C string does, and bytes above 0x7F are converted.
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT || PlainAscii(text, length))
+        return std::string_view(text, length);
     const std::string_view bytes(text, std::strlen(text));
     scratch.clear();
     AppendLatin1(bytes, scratch);

@@ -128,14 +128,17 @@ TEST_F(DbAccess, ColumnIndexesOutOfRangeReadAsEmpty) {
     EXPECT_EQ(DbColumnView(db, 1, scratch), "");
 }
 
-// The view tests 8 bytes at a time for plain ASCII: values end before, at and after a word,
-// with the first converted byte or a NUL in the first and in a later word.
+// The view tests for plain ASCII a word at a time, the last word overlapping the one before:
+// values of 0 to 3 bytes, of 4 to 7 (two 4-byte words), and before, at and after 8-byte
+// words, with the first converted byte or a NUL in the first word, in a later one and only
+// in the overlapping part of the last; numbers skip the test.
 TEST_F(DbAccess, ColumnViewMatchesColumnTextAndReusesItsBuffer) {
     DbHandle db = OpenWith(
         "CREATE TABLE t(a); INSERT INTO t VALUES ('plain'), ('caf\xC3\xA9'), (NULL), (''), "
         "('8 bytes!'), ('sixteen bytes ok'), ('seventeen bytes!!'), ('eight by\xC3\xA9'), "
         "('nine byte\xC3\xA9 and more'), (12345678901), (2.5), ('ab' || char(0) || 'cd'), "
-        "('a word ab' || char(0) || 'cd'), ('\xC3\xBF');");
+        "('a word ab' || char(0) || 'cd'), ('\xC3\xBF'), ('xyz'), ('abcdef' || char(0)), "
+        "('eleven byte\xC3\xA9');");
     ASSERT_TRUE(DbQuery(db, "SELECT a FROM t"));
     std::string scratch;
     int rows = 0;
@@ -143,8 +146,8 @@ TEST_F(DbAccess, ColumnViewMatchesColumnTextAndReusesItsBuffer) {
         EXPECT_EQ(DbColumnView(db, 0, scratch), DbColumnText(db, 0)) << "row " << rows;
         ++rows;
     }
-    EXPECT_EQ(rows, 14);
-    EXPECT_EQ(scratch, "\xFF");  // the last converted value, written over the earlier one
+    EXPECT_EQ(rows, 17);
+    EXPECT_EQ(scratch, "eleven byte\xE9");  // the last converted value, over the earlier ones
 }
 
 TEST_F(DbAccess, WithoutAStatementEveryReadIsEmpty) {
