@@ -68,6 +68,27 @@ std::size_t Span(unsigned char lengthByte, const unsigned char* at) {
     return lengthByte != kLongMark ? lengthByte : kLengthBytes + LongLength(at);
 }
 
+// Copies a cell's text into its row. Most cells are a few bytes long, so those up to 16
+// bytes are copied as two words that overlap, of fixed size, instead of through a call
+// that takes any length; only the bytes of the text are read and written.
+inline void CopyCellText(unsigned char* to, const char* from, std::size_t length) {
+    const auto copy = [&](auto word, std::size_t at) {
+        std::memcpy(&word, from + at, sizeof word);
+        std::memcpy(to + at, &word, sizeof word);
+    };
+    if (length > 16) {
+        std::memcpy(to, from, length);
+    } else if (length >= 8) {
+        copy(std::uint64_t{}, 0);
+        copy(std::uint64_t{}, length - 8);
+    } else if (length >= 4) {
+        copy(std::uint32_t{}, 0);
+        copy(std::uint32_t{}, length - 4);
+    } else {
+        for (std::size_t i = 0; i < length; ++i) to[i] = static_cast<unsigned char>(from[i]);
+    }
+}
+
 std::string_view CellText(unsigned char lengthByte, const unsigned char* at) {
     const char* text = reinterpret_cast<const char*>(at);
     if (lengthByte != kLongMark) return std::string_view(text, lengthByte);
@@ -165,7 +186,7 @@ bool CellStore::AppendRow(const std::string_view* cells, int count) {
             std::memcpy(at, &stored, kLengthBytes);
             at += kLengthBytes;
         }
-        if (length != 0) std::memcpy(at, cells[c].data(), length);
+        CopyCellText(at, cells[c].data(), length);
         at += length;
     }
     if (used < columns_) std::memset(lengths + used, 0, static_cast<std::size_t>(columns_ - used));

@@ -139,6 +139,15 @@ const LayoutCase kLayoutCases[] = {
                             std::string(kLong + length % 3, 'y')});
         return rows;
     }},
+    {"EveryShortLength", 3, [] {  // the copy takes short texts a word at a time
+        Rows rows;
+        for (std::size_t length = 0; length <= 40; ++length) {
+            std::string text;
+            for (std::size_t i = 0; i < length; ++i) text += static_cast<char>(0x21 + (i * 7 + length) % 200);
+            rows.push_back({text, std::string(40 - length, 'z'), text + "|"});
+        }
+        return rows;
+    }},
     {"LongCellAsLastOfEveryRow", 2, [] {
         Rows rows;
         for (int r = 0; r < 3 * kBlock + 1; ++r)
