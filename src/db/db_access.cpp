@@ -82,6 +82,27 @@ bool PlainAscii(const char* text, std::size_t length) {
     return true;
 }
 
+// The value of an existing column of the current row; see DbRowViews.
+std::string_view ValueView(sqlite3_stmt* statement, int index, std::string& scratch) {
+    // The value once through the statement (which takes the connection's lock), then its
+    // text and length from the value itself: one lock per cell instead of two, and no pass
+    // of our own to find the length. The one thread that steps the statement reads it.
+    sqlite3_value* value = sqlite3_column_value(statement, index);
+    const int type = sqlite3_value_type(value);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    if (!text) return {};
+    const auto length = static_cast<std::size_t>(sqlite3_value_bytes(value));
+    // A number's text is plain ASCII, and so are most other values, which are short: plain
+    // ASCII without a NUL is the value as it stands. Otherwise the text ends at its first
+    // NUL, as a C string does, and bytes above 0x7F are converted.
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT || PlainAscii(text, length))
+        return std::string_view(text, length);
+    const std::string_view bytes(text, std::strlen(text));
+    scratch.clear();
+    AppendLatin1(bytes, scratch);
+    return scratch;
+}
+
 }  // namespace
 
 DbHandle DbOpen(const std::string& path) {
@@ -142,26 +163,11 @@ std::string DbColumnText(DbHandle connection, int index) {
     return text ? Utf8ToLatin1(text) : std::string();
 }
 
-std::string_view DbColumnView(DbHandle connection, int index, std::string& scratch) {
-    if (!connection || !connection->statement) return {};
-    if (index < 0 || index >= sqlite3_column_count(connection->statement)) return {};
-    // The value once through the statement (which takes the connection's lock), then its
-    // text and length from the value itself: one lock per cell instead of two, and no pass
-    // of our own to find the length. The one thread that steps the statement reads it.
-    sqlite3_value* value = sqlite3_column_value(connection->statement, index);
-    const int type = sqlite3_value_type(value);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    if (!text) return {};
-    const auto length = static_cast<std::size_t>(sqlite3_value_bytes(value));
-    // A number's text is plain ASCII, and so are most other values, which are short: plain
-    // ASCII without a NUL is the value as it stands. Otherwise the text ends at its first
-    // NUL, as a C string does, and bytes above 0x7F are converted.
-    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT || PlainAscii(text, length))
-        return std::string_view(text, length);
-    const std::string_view bytes(text, std::strlen(text));
-    scratch.clear();
-    AppendLatin1(bytes, scratch);
-    return scratch;
+void DbRowViews(DbHandle connection, int count, std::string_view* cells, std::string* scratch) {
+    sqlite3_stmt* statement = connection ? connection->statement : nullptr;
+    const int columns = statement ? std::min(count, sqlite3_column_count(statement)) : 0;
+    for (int j = 0; j < columns; ++j) cells[j] = ValueView(statement, j, scratch[j]);
+    for (int j = std::max(columns, 0); j < count; ++j) cells[j] = {};
 }
 
 void DbFinish(DbHandle connection) {

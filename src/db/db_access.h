@@ -26,10 +26,12 @@ int DbColumnCount(DbHandle connection);
 std::string DbColumnName(DbHandle connection, int index);
 // The value as 8-bit text (Utf8ToLatin1); SQL NULL and a missing column read as empty.
 std::string DbColumnText(DbHandle connection, int index);
-// The same value as DbColumnText without a copy when it is plain ASCII: the view points into
-// the engine's row (valid until the next DbNextRow, DbQuery or DbFinish) or, for text that
-// needs converting, into `scratch`, which it overwrites.
-std::string_view DbColumnView(DbHandle connection, int index, std::string& scratch);
+// The current row's first `count` values, each as DbColumnText gives it but without a copy
+// when it is plain ASCII: cells[j] points into the engine's row (valid until the next
+// DbNextRow, DbQuery or DbFinish) or, for text that needs converting, into scratch[j], which
+// it overwrites. Columns the statement does not have read as empty. One call per row, so a
+// fill of millions of rows pays the checks once per row instead of once per cell.
+void DbRowViews(DbHandle connection, int count, std::string_view* cells, std::string* scratch);
 void DbFinish(DbHandle connection);
 // Closes one connection at once (its statement first); the handle is invalid afterwards.
 void DbClose(DbHandle connection);

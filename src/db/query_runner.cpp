@@ -70,7 +70,7 @@ FillEnd FillRows(int n) {
         std::vector<std::string_view> cells(static_cast<std::size_t>(n));
         while (DbNextRow(AppState.Db)) {
             PumpEvents();
-            for (int j = 0; j < n; ++j) cells[j] = DbColumnView(AppState.Db, j, buffers[j]);
+            DbRowViews(AppState.Db, n, cells.data(), buffers.data());
             if (!gui::GridAppendRow(ResultList, cells.data(), n)) return FillEnd::OutOfMemory;
             ++AppState.ResultRowCount;
         }

@@ -124,15 +124,18 @@ TEST_F(DbAccess, ColumnIndexesOutOfRangeReadAsEmpty) {
     ASSERT_TRUE(DbNextRow(db));
     EXPECT_EQ(DbColumnText(db, 1), "");
     EXPECT_EQ(DbColumnText(db, -1), "");
-    std::string scratch;
-    EXPECT_EQ(DbColumnView(db, 1, scratch), "");
+    std::string_view cells[2] = {"stale", "stale"};
+    std::string scratch[2];
+    DbRowViews(db, 2, cells, scratch);
+    EXPECT_EQ(cells[0], "x");
+    EXPECT_EQ(cells[1], "");
 }
 
 // The view tests for plain ASCII a word at a time, the last word overlapping the one before:
 // values of 0 to 3 bytes, of 4 to 7 (two 4-byte words), and before, at and after 8-byte
 // words, with the first converted byte or a NUL in the first word, in a later one and only
 // in the overlapping part of the last; numbers skip the test.
-TEST_F(DbAccess, ColumnViewMatchesColumnTextAndReusesItsBuffer) {
+TEST_F(DbAccess, RowViewsMatchColumnTextAndReuseTheirBuffers) {
     DbHandle db = OpenWith(
         "CREATE TABLE t(a); INSERT INTO t VALUES ('plain'), ('caf\xC3\xA9'), (NULL), (''), "
         "('8 bytes!'), ('sixteen bytes ok'), ('seventeen bytes!!'), ('eight by\xC3\xA9'), "
@@ -143,11 +146,30 @@ TEST_F(DbAccess, ColumnViewMatchesColumnTextAndReusesItsBuffer) {
     std::string scratch;
     int rows = 0;
     while (DbNextRow(db)) {
-        EXPECT_EQ(DbColumnView(db, 0, scratch), DbColumnText(db, 0)) << "row " << rows;
+        std::string_view cell;
+        DbRowViews(db, 1, &cell, &scratch);
+        EXPECT_EQ(cell, DbColumnText(db, 0)) << "row " << rows;
         ++rows;
     }
     EXPECT_EQ(rows, 17);
     EXPECT_EQ(scratch, "eleven byte\xE9");  // the last converted value, over the earlier ones
+}
+
+// Each column converts into a buffer of its own: the converted values of one row stand side
+// by side.
+TEST_F(DbAccess, RowViewsConvertEachColumnIntoItsOwnBuffer) {
+    DbHandle db = OpenWith(
+        "CREATE TABLE t(a, b, c, d); "
+        "INSERT INTO t VALUES ('caf\xC3\xA9', 'na\xC3\xAFve', 3, NULL);");
+    ASSERT_TRUE(DbQuery(db, "SELECT * FROM t"));
+    ASSERT_TRUE(DbNextRow(db));
+    std::string_view cells[4];
+    std::string scratch[4];
+    DbRowViews(db, 4, cells, scratch);
+    EXPECT_EQ(cells[0], "caf\xE9");
+    EXPECT_EQ(cells[1], "na\xEFve");
+    EXPECT_EQ(cells[2], "3");
+    EXPECT_EQ(cells[3], "");
 }
 
 TEST_F(DbAccess, WithoutAStatementEveryReadIsEmpty) {
@@ -158,7 +180,9 @@ TEST_F(DbAccess, WithoutAStatementEveryReadIsEmpty) {
     EXPECT_EQ(DbColumnCount(db), 0);
     EXPECT_EQ(DbColumnName(db, 0), "");
     EXPECT_EQ(DbColumnText(db, 0), "");
-    EXPECT_EQ(DbColumnView(db, 0, scratch), "");
+    std::string_view cell = "stale";
+    DbRowViews(db, 1, &cell, &scratch);
+    EXPECT_EQ(cell, "");
     DbFinish(db);
     DbFinish(db);
     EXPECT_EQ(All(db, "SELECT a FROM t"), (Rows{{"x"}}));
@@ -172,7 +196,9 @@ TEST_F(DbAccess, TheHandleNoneIsAcceptedEverywhere) {
     EXPECT_EQ(DbColumnCount(nullptr), 0);
     EXPECT_EQ(DbColumnName(nullptr, 0), "");
     EXPECT_EQ(DbColumnText(nullptr, 0), "");
-    EXPECT_EQ(DbColumnView(nullptr, 0, scratch), "");
+    std::string_view cell = "stale";
+    DbRowViews(nullptr, 1, &cell, &scratch);
+    EXPECT_EQ(cell, "");
     DbFinish(nullptr);
     DbClose(nullptr);
 }
