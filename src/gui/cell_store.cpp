@@ -25,6 +25,8 @@ namespace {
 constexpr std::size_t kPageBytes = CellStore::kBlocksPerPage * sizeof(std::uint32_t);
 constexpr unsigned char kLongMark = static_cast<unsigned char>(CellStore::kLongCell);
 constexpr std::size_t kLengthBytes = sizeof(std::uint32_t);  // before a long cell's text
+// Fitting takes a short cell's length byte for the length shown.
+static_assert(CellStore::kLongCell <= kShownCellBytes);
 
 // What a store leaves to the rest of the program when it grows. A fill that takes the last
 // free byte leaves a process that cannot paint, measure its columns, prepare the next
@@ -274,6 +276,7 @@ int CellStore::WidestCellWidth(int column, const int* charWidths256) const {
         // so far, so most cells cost the look at their length byte.
         widest_.assign(static_cast<std::size_t>(columns_), 0);
         const int widestCharacter = *std::max_element(charWidths256, charWidths256 + 256);
+        int* const widest = widest_.data();
         for (std::size_t index = 0; index < chunks_.size(); ++index) {
             const unsigned char* bytes = chunks_[index]->bytes.get();
             const int endRow = EndRowOfChunk(index);
@@ -282,12 +285,24 @@ int CellStore::WidestCellWidth(int column, const int* charWidths256) const {
                 const unsigned char* lengths = bytes + start;
                 std::size_t at = start + static_cast<std::size_t>(columns_);
                 for (int c = 0; c < columns_; ++c) {
-                    const std::string_view text = CellText(lengths[c], bytes + at);
+                    const unsigned char length = lengths[c];
+                    if (length != kLongMark) {
+                        // A short cell is shown whole: its length byte is its shown length.
+                        if (length * widestCharacter > widest[c]) {
+                            const int width =
+                                TextWidth(charWidths256,
+                                          std::string_view(
+                                              reinterpret_cast<const char*>(bytes + at), length));
+                            widest[c] = std::max(widest[c], width);
+                        }
+                        at += length;
+                        continue;
+                    }
+                    const std::string_view text = CellText(length, bytes + at);
                     const auto shown = static_cast<int>(std::min(text.size(), kShownCellBytes));
-                    int& widest = widest_[static_cast<std::size_t>(c)];
-                    if (shown * widestCharacter > widest)
-                        widest = std::max(widest, ShownCellWidth(charWidths256, text));
-                    at += Span(lengths[c], bytes + at);
+                    if (shown * widestCharacter > widest[c])
+                        widest[c] = std::max(widest[c], ShownCellWidth(charWidths256, text));
+                    at += Span(length, bytes + at);
                 }
                 start = at;
             }
