@@ -111,7 +111,7 @@ bool CreateSplitter(int window, int gadget, int x, int y, int width, int height,
     if (g == nullptr) return false;
     if (GadgetAt(upperGadget) == nullptr || GadgetAt(lowerGadget) == nullptr) {
         // They were held by the splitter this one replaces and went with it.
-        State().gadgets.erase(gadget);
+        EraseGadget(gadget);
         return false;
     }
     g->splitter = SplitterData{upperGadget, lowerGadget, separator ? 7 : 4, 0};

@@ -20,8 +20,19 @@ Window* WindowAt(int window) {
 }
 
 Gadget* GadgetAt(int gadget) {
-    auto it = State().gadgets.find(gadget);
-    return it == State().gadgets.end() ? nullptr : &it->second;
+    Model& m = State();
+    if (m.lastFound != nullptr && m.lastFoundNumber == gadget) return m.lastFound;
+    auto it = m.gadgets.find(gadget);
+    if (it == m.gadgets.end()) return nullptr;
+    m.lastFoundNumber = gadget;
+    m.lastFound = &it->second;
+    return m.lastFound;
+}
+
+void EraseGadget(int gadget) {
+    Model& m = State();
+    m.lastFound = nullptr;
+    m.gadgets.erase(gadget);
 }
 
 ListData* ListAt(int gadget) {
@@ -35,7 +46,7 @@ void DestroyGadget(int gadget) {
     if (Window* w = WindowAt(g->window); w != nullptr && w->focus == gadget) w->focus = 0;
     // A splitter takes the two gadgets it holds with it, as a parent window does.
     std::optional<SplitterData> held = g->splitter;
-    State().gadgets.erase(gadget);
+    EraseGadget(gadget);
     if (held) {
         DestroyGadget(held->upper);
         DestroyGadget(held->lower);

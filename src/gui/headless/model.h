@@ -108,7 +108,11 @@ struct TrayIcon {
 struct Model {
     std::map<int, Window> windows;
     std::map<int, Gadget> gadgets;  // gadget numbers are unique across windows
-    std::vector<int> zOrder;        // most recently activated window first
+    // The gadget GadgetAt found last, so that a fill's call per row looks its grid up once;
+    // forgotten whenever a gadget goes (EraseGadget), so it never outlives its gadget.
+    int lastFoundNumber = 0;
+    Gadget* lastFound = nullptr;
+    std::vector<int> zOrder;  // most recently activated window first
     int activeWindow = 0;
     long nextSequence = 0;
     std::map<int, Font> fonts;
@@ -141,6 +145,9 @@ Window* WindowAt(int window);
 Gadget* GadgetAt(int gadget);
 // The grid or check list data of a gadget, or null.
 ListData* ListAt(int gadget);
+// Removes the gadget's record (nothing more: see DestroyGadget); every gadget record leaves
+// the model through here or ReleaseAll.
+void EraseGadget(int gadget);
 
 // Destroys the gadget (and nothing else), taking the focus from it.
 void DestroyGadget(int gadget);

@@ -36,6 +36,7 @@ void ReleaseAll() {
     Model& m = State();
     m.windows.clear();
     m.gadgets.clear();
+    m.lastFound = nullptr;
     m.zOrder.clear();
     m.activeWindow = 0;
     m.fonts.clear();

@@ -142,6 +142,10 @@ struct Backend {
     bool initialised = false;
     std::map<int, HWND> windows;
     std::map<int, GadgetRecord> gadgets;
+    // The gadget FindGadget found last, so that a fill's call per row looks its grid up once;
+    // forgotten by DestroyGadget, the one way out of `gadgets`, so it never outlives its gadget.
+    int lastFoundNumber = 0;
+    GadgetRecord* lastFound = nullptr;
     std::map<int, StatusBarRecord> statusBars;  // by window number
     std::map<int, HFONT> fonts;
     std::map<HFONT, std::unique_ptr<FontMeasures>> fontMeasures;

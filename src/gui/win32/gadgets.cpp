@@ -32,6 +32,7 @@ void DestroyGadget(int gadget) {
     auto found = gadgets.find(gadget);
     if (found == gadgets.end()) return;
     GadgetRecord record = std::move(found->second);
+    State().lastFound = nullptr;
     gadgets.erase(found);
     if (record.tooltip) DestroyWindow(record.tooltip);
     if (record.splitter) {

@@ -33,9 +33,13 @@ int WindowNumberOf(HWND hwnd) {
 }
 
 GadgetRecord* FindGadget(int gadget) {
-    auto& gadgets = State().gadgets;
-    auto found = gadgets.find(gadget);
-    return found == gadgets.end() ? nullptr : &found->second;
+    auto& state = State();
+    if (state.lastFound && state.lastFoundNumber == gadget) return state.lastFound;
+    auto found = state.gadgets.find(gadget);
+    if (found == state.gadgets.end()) return nullptr;
+    state.lastFoundNumber = gadget;
+    state.lastFound = &found->second;
+    return state.lastFound;
 }
 
 int GadgetNumberOf(HWND hwnd) {
