@@ -86,17 +86,16 @@ bool PlainAscii(const char* text, std::size_t length) {
 std::string_view ValueView(sqlite3_stmt* statement, int index, std::string& scratch) {
     // The value once through the statement (which takes the connection's lock), then its
     // text and length from the value itself: one lock per cell instead of two, and no pass
-    // of our own to find the length. The one thread that steps the statement reads it.
+    // of our own to find the length. The engine gives a number as its text, converted in
+    // place. The one thread that steps the statement reads it.
     sqlite3_value* value = sqlite3_column_value(statement, index);
-    const int type = sqlite3_value_type(value);
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
     if (!text) return {};
     const auto length = static_cast<std::size_t>(sqlite3_value_bytes(value));
-    // A number's text is plain ASCII, and so are most other values, which are short: plain
-    // ASCII without a NUL is the value as it stands. Otherwise the text ends at its first
-    // NUL, as a C string does, and bytes above 0x7F are converted.
-    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT || PlainAscii(text, length))
-        return std::string_view(text, length);
+    // Plain ASCII without a NUL (every number, and most other values, which are short) is
+    // the value as it stands. Otherwise the text ends at its first NUL, as a C string does,
+    // and bytes above 0x7F are converted.
+    if (PlainAscii(text, length)) return std::string_view(text, length);
     const std::string_view bytes(text, std::strlen(text));
     scratch.clear();
     AppendLatin1(bytes, scratch);
