@@ -49,32 +49,28 @@ const char* RawColumnText(DbHandle connection, int index) {
     return reinterpret_cast<const char*>(sqlite3_column_text(connection->statement, index));
 }
 
+// Whether the word at `at` holds neither a NUL nor a byte above 0x7F: a byte of 0 borrows
+// from the subtraction and shows as 0xFF, a byte above 0x7F shows as itself.
+template <typename Word>
+bool PlainWord(const char* at) {
+    constexpr Word kOnes = static_cast<Word>(~Word{0}) / 0xFF;  // 0x01 in every byte
+    constexpr Word kHighs = kOnes * 0x80;
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return ((word | (word - kOnes)) & kHighs) == 0;
+}
+
 // Whether the `length` bytes at `text` are all below 0x80 and none is NUL; tested a word at
 // a time, the last word overlapping the one before it, so a short text costs one or two
-// tests instead of one per byte. A word with a NUL or a high byte always fails the test.
+// tests instead of one per byte.
 bool PlainAscii(const char* text, std::size_t length) {
     if (length >= 8) {
-        constexpr std::uint64_t kOnes = 0x0101010101010101u;
-        constexpr std::uint64_t kHighs = 0x8080808080808080u;
-        const auto plain = [&](std::size_t at) {
-            std::uint64_t word;
-            std::memcpy(&word, text + at, sizeof word);
-            return ((word | (word - kOnes)) & kHighs) == 0;
-        };
         for (std::size_t at = 0; at + 8 < length; at += 8)
-            if (!plain(at)) return false;
-        return plain(length - 8);
+            if (!PlainWord<std::uint64_t>(text + at)) return false;
+        return PlainWord<std::uint64_t>(text + length - 8);
     }
-    if (length >= 4) {
-        constexpr std::uint32_t kOnes = 0x01010101u;
-        constexpr std::uint32_t kHighs = 0x80808080u;
-        const auto plain = [&](std::size_t at) {
-            std::uint32_t word;
-            std::memcpy(&word, text + at, sizeof word);
-            return ((word | (word - kOnes)) & kHighs) == 0;
-        };
-        return plain(0) && plain(length - 4);
-    }
+    if (length >= 4)
+        return PlainWord<std::uint32_t>(text) && PlainWord<std::uint32_t>(text + length - 4);
     for (std::size_t at = 0; at < length; ++at) {
         const auto byte = static_cast<unsigned char>(text[at]);
         if (byte == 0 || byte >= 0x80) return false;
