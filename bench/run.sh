@@ -46,5 +46,5 @@ for program in "${programs[@]}"; do
     say "$program, x86_64 Windows under wine64"
     (cd "$data" && "$WINE64" "$QUILLET_BUILD_ROOT/win64/bench/$program.exe" "$windows_database") || status=1
 done
-say "Capacity of the 32-bit product: not run here (minutes, under qemu); run bash bench/capacity.sh"
+say "Capacity of the 32-bit product: not run here (minutes, 4 GB of memory); run bash bench/capacity.sh"
 exit $status
