@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -78,17 +79,49 @@ bool PlainAscii(const char* text, std::size_t length) {
     return true;
 }
 
+// An integer's decimal text, as the engine writes it, in `scratch`. Written here because the
+// engine's own conversion, through its general number formatting, costs several times as
+// much, and a result is often mostly integers.
+std::string_view IntegerText(sqlite3_int64 number, std::string& scratch) {
+    constexpr std::size_t kLongest = 20;  // "-9223372036854775808"
+    if (scratch.size() < kLongest) scratch.resize(kLongest);
+    char* const start = scratch.data();
+    char* const limit = start + kLongest;
+    char* digits = start;
+    auto magnitude = static_cast<std::uint64_t>(number);
+    if (number < 0) {
+        *digits++ = '-';
+        magnitude = 0 - magnitude;
+    }
+    // Most integers fit in 32 bits, whose division a 32-bit program does in one instruction
+    // instead of a call.
+    const char* const end =
+        magnitude <= UINT32_MAX
+            ? std::to_chars(digits, limit, static_cast<std::uint32_t>(magnitude)).ptr
+            : std::to_chars(digits, limit, magnitude).ptr;
+    return std::string_view(start, static_cast<std::size_t>(end - start));
+}
+
 // The value of an existing column of the current row; see DbRowViews.
 std::string_view ValueView(sqlite3_stmt* statement, int index, std::string& scratch) {
-    // The value once through the statement (which takes the connection's lock), then its
-    // text and length from the value itself: one lock per cell instead of two, and no pass
-    // of our own to find the length. The engine gives a number as its text, converted in
-    // place. The one thread that steps the statement reads it.
+    // The value once through the statement (which takes the connection's lock), then all
+    // else from the value itself: one lock per cell instead of two, and no pass of our own
+    // to find the length. An integer is written here; the engine gives any other value as
+    // its text, a real number converted in place. The one thread that steps the statement
+    // reads it.
     sqlite3_value* value = sqlite3_column_value(statement, index);
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return IntegerText(sqlite3_value_int64(value), scratch);
+        default:
+            break;
+    }
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
     if (!text) return {};
     const auto length = static_cast<std::size_t>(sqlite3_value_bytes(value));
-    // Plain ASCII without a NUL (every number, and most other values, which are short) is
+    // Plain ASCII without a NUL (every real number, and most texts, which are short) is
     // the value as it stands. Otherwise the text ends at its first NUL, as a C string does,
     // and bytes above 0x7F are converted.
     if (PlainAscii(text, length)) return std::string_view(text, length);

@@ -134,7 +134,7 @@ TEST_F(DbAccess, ColumnIndexesOutOfRangeReadAsEmpty) {
 // The view tests for plain ASCII a word at a time, the last word overlapping the one before:
 // values of 0 to 3 bytes, of 4 to 7 (two 4-byte words), and before, at and after 8-byte
 // words, with the first converted byte or a NUL in the first word, in a later one and only
-// in the overlapping part of the last; numbers skip the test.
+// in the overlapping part of the last.
 TEST_F(DbAccess, RowViewsMatchColumnTextAndReuseTheirBuffers) {
     DbHandle db = OpenWith(
         "CREATE TABLE t(a); INSERT INTO t VALUES ('plain'), ('caf\xC3\xA9'), (NULL), (''), "
@@ -153,6 +153,26 @@ TEST_F(DbAccess, RowViewsMatchColumnTextAndReuseTheirBuffers) {
     }
     EXPECT_EQ(rows, 17);
     EXPECT_EQ(scratch, "eleven byte\xE9");  // the last converted value, over the earlier ones
+}
+
+// Integers are written by the program, not by the engine: the same text at every width,
+// sign and edge of the 64-bit range, through the same buffer as converted text.
+TEST_F(DbAccess, RowViewsWriteIntegersAsTheEngineDoes) {
+    DbHandle db = OpenWith(
+        "CREATE TABLE t(a); INSERT INTO t VALUES (0), (-1), (7), (10), (-99), (2147483647), "
+        "(-2147483648), (4294967295), (4294967296), (-4294967296), (1000000000000), "
+        "('caf\xC3\xA9 and a longer text than any number'), (9223372036854775807), "
+        "(-9223372036854775807 - 1), (5);");
+    ASSERT_TRUE(DbQuery(db, "SELECT a FROM t"));
+    std::string scratch;
+    int rows = 0;
+    while (DbNextRow(db)) {
+        std::string_view cell;
+        DbRowViews(db, 1, &cell, &scratch);
+        EXPECT_EQ(cell, DbColumnText(db, 0)) << "row " << rows;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 15);
 }
 
 // Each column converts into a buffer of its own: the converted values of one row stand side
