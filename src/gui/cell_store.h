@@ -98,4 +98,11 @@ class CellStore {
     mutable int widestRows_ = -1;
 };
 
+// A grid shows columns that may have been added or removed since its rows came: shown
+// column c reads the store's column sources[c], or nothing (-1: empty cells). Before a row
+// is appended, the store is brought to one cell per shown column: its rows are copied into
+// that layout once (an empty store is merely reset), and afterwards sources[c] == c. False,
+// with nothing changed, when memory runs out.
+bool AlignStoreToShownColumns(CellStore& store, std::vector<int>& sources);
+
 }  // namespace gui

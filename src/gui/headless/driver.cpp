@@ -46,7 +46,7 @@ void ChooseComboEntry(Gadget& g, int index) {
 
 void SelectOnly(ListData& list, int row) {
     for (std::uint8_t& flags : list.rowFlags) flags &= ~kSelected;
-    if (row >= 0 && row < list.store.Rows()) list.rowFlags[row] |= kSelected;
+    if (row >= 0 && row < list.store.Rows()) list.RowFlags(row) |= kSelected;
 }
 
 }  // namespace
@@ -116,12 +116,12 @@ void ClickGridRow(int gadget, int row, int modifiers) {
             if (list.anchorRow < 0 || list.anchorRow >= list.store.Rows()) list.anchorRow = row;
             if (!ctrl) SelectOnly(list, -1);
             for (int r = std::min(row, list.anchorRow); r <= std::max(row, list.anchorRow); ++r) {
-                list.rowFlags[r] |= kSelected;
+                list.RowFlags(r) |= kSelected;
             }
             list.focusedRow = row;
         } else {
             if (ctrl) {
-                list.rowFlags[row] ^= kSelected;
+                list.RowFlags(row) ^= kSelected;
             } else {
                 SelectOnly(list, row);
             }
@@ -137,7 +137,7 @@ void ToggleCheck(int gadget, int row) {
         Gadget* g = PressOn(gadget);
         if (g == nullptr || !g->list || !g->list->checkBoxes) return;
         if (row < 0 || row >= g->list->store.Rows()) return;
-        g->list->rowFlags[row] ^= kChecked;
+        g->list->RowFlags(row) ^= kChecked;
         PushGadgetEvent(*g, LeftClick);
     });
 }

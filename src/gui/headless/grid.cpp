@@ -46,28 +46,6 @@ bool ValidRow(const ListData& list, int row) {
     return row >= 0 && row < list.store.Rows();
 }
 
-// Rows appended from now on carry one store cell per shown column. Existing rows are
-// copied into that layout once, when columns were added or removed since they came.
-bool MatchStoreToColumns(ListData& list) {
-    const int columns = static_cast<int>(list.headers.size());
-    bool identity = list.store.Columns() == columns;
-    for (int c = 0; identity && c < columns; ++c) identity = list.source[c] == c;
-    if (identity) return true;
-    CellStore fresh;
-    fresh.Reset(columns);
-    std::vector<std::string_view> cells(columns);
-    for (int r = 0; r < list.store.Rows(); ++r) {
-        for (int c = 0; c < columns; ++c) {
-            cells[c] =
-                list.source[c] >= 0 ? list.store.Cell(r, list.source[c]) : std::string_view();
-        }
-        if (!fresh.AppendRow(cells.data(), columns)) return false;
-    }
-    list.store = std::move(fresh);
-    for (int c = 0; c < columns; ++c) list.source[c] = c;
-    return true;
-}
-
 }  // namespace
 
 void GridRemoveColumn(int gadget, int column) {
@@ -134,17 +112,8 @@ void GridClearRows(int gadget) {
 bool GridAppendRow(int gadget, const std::string_view* cells, int count) {
     ListData* list = ListAt(gadget);
     if (list == nullptr) return false;
-    try {
-        if (!MatchStoreToColumns(*list)) return false;
-        list->rowFlags.push_back(0);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    if (!list->store.AppendRow(cells, count)) {
-        list->rowFlags.pop_back();
-        return false;
-    }
-    return true;
+    return AlignStoreToShownColumns(list->store, list->source) &&
+           list->store.AppendRow(cells, count);
 }
 
 int GridRowCount(int gadget) {
@@ -177,22 +146,22 @@ void GridSetRowSelected(int gadget, int row, bool selected) {
     ListData* list = ListAt(gadget);
     if (list == nullptr || !ValidRow(*list, row)) return;
     if (selected) {
-        list->rowFlags[row] |= kSelected;
+        list->RowFlags(row) |= kSelected;
     } else {
-        list->rowFlags[row] &= ~kSelected;
+        list->RowFlags(row) &= ~kSelected;
     }
 }
 
 bool GridRowSelected(int gadget, int row) {
     const ListData* list = ListAt(gadget);
-    return list != nullptr && ValidRow(*list, row) && (list->rowFlags[row] & kSelected) != 0;
+    return list != nullptr && ValidRow(*list, row) && (list->RowFlagsOf(row) & kSelected) != 0;
 }
 
 int GridNextSelectedRow(int gadget, int afterRow) {
     const ListData* list = ListAt(gadget);
     if (list == nullptr) return -1;
     for (int row = std::max(afterRow + 1, 0); row < list->store.Rows(); ++row)
-        if (list->rowFlags[row] & kSelected) return row;
+        if (list->RowFlagsOf(row) & kSelected) return row;
     return -1;
 }
 
@@ -233,15 +202,15 @@ void GridSetChecked(int gadget, int row, bool checked) {
     ListData* list = ListAt(gadget);
     if (list == nullptr || !list->checkBoxes || !ValidRow(*list, row)) return;
     if (checked) {
-        list->rowFlags[row] |= kChecked;
+        list->RowFlags(row) |= kChecked;
     } else {
-        list->rowFlags[row] &= ~kChecked;
+        list->RowFlags(row) &= ~kChecked;
     }
 }
 
 bool GridChecked(int gadget, int row) {
     const ListData* list = ListAt(gadget);
-    return list != nullptr && ValidRow(*list, row) && (list->rowFlags[row] & kChecked) != 0;
+    return list != nullptr && ValidRow(*list, row) && (list->RowFlagsOf(row) & kChecked) != 0;
 }
 
 }  // namespace gui

@@ -75,7 +75,7 @@ void GadgetKey(Gadget& gadget, int key, int modifiers) {
             break;
         case GadgetKind::CheckList:
             if (key == KeySpace && gadget.list->focusedRow >= 0) {
-                gadget.list->rowFlags[gadget.list->focusedRow] ^= kChecked;
+                gadget.list->RowFlags(gadget.list->focusedRow) ^= kChecked;
                 PushGadgetEvent(gadget, ContentChanged);
             }
             break;

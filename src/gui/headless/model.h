@@ -31,7 +31,16 @@ struct ListData {
     std::vector<int> widths;
     std::vector<int> source;
     CellStore store;
-    std::vector<std::uint8_t> rowFlags;  // kSelected | kChecked
+    // kSelected | kChecked of each row, up to the last row whose flags were ever set: rows
+    // beyond have none, so appending a row costs nothing here.
+    std::vector<std::uint8_t> rowFlags;
+    std::uint8_t RowFlagsOf(int row) const {
+        return static_cast<std::size_t>(row) < rowFlags.size() ? rowFlags[row] : 0;
+    }
+    std::uint8_t& RowFlags(int row) {  // the row's flags, to be changed
+        if (static_cast<std::size_t>(row) >= rowFlags.size()) rowFlags.resize(row + 1);
+        return rowFlags[row];
+    }
     int focusedRow = -1;
     int anchorRow = -1;  // where a Shift+click range starts
     int topRow = 0;

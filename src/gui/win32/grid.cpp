@@ -36,30 +36,6 @@ HWND CreateList(int window, int gadget, GadgetKind kind, DWORD style, DWORD exte
     return hwnd;
 }
 
-// Rebuilds the store so that its columns are the shown ones again, before a row arrives
-// while earlier rows were laid out for other columns.
-bool RealignStore(GridData& grid, int shownColumns) {
-    bool aligned = grid.store.Columns() == shownColumns;
-    for (int column = 0; aligned && column < shownColumns; ++column)
-        aligned = grid.columnSource[static_cast<std::size_t>(column)] == column;
-    if (aligned) return true;
-    CellStore realigned;
-    realigned.Reset(shownColumns);
-    std::vector<std::string_view> cells(static_cast<std::size_t>(shownColumns));
-    for (int row = 0; row < grid.store.Rows(); ++row) {
-        for (int column = 0; column < shownColumns; ++column) {
-            const int source = grid.columnSource[static_cast<std::size_t>(column)];
-            cells[static_cast<std::size_t>(column)] =
-                source < 0 ? std::string_view() : grid.store.Cell(row, source);
-        }
-        if (!realigned.AppendRow(cells.data(), shownColumns)) return false;
-    }
-    grid.store = std::move(realigned);
-    for (int column = 0; column < shownColumns; ++column)
-        grid.columnSource[static_cast<std::size_t>(column)] = column;
-    return true;
-}
-
 }  // namespace
 
 GadgetRecord* FindList(int gadget) {
@@ -363,14 +339,7 @@ bool GridAppendRow(int gadget, const std::string_view* cells, int count) {
     if (!record) return false;
     if (record->checkList) return CheckListAppendRow(*record, cells, count);
     GridData& grid = *record->grid;
-    const int columns = static_cast<int>(grid.columnSource.size());
-    if (grid.store.Rows() == 0) {
-        grid.store.Reset(columns);
-        for (int column = 0; column < columns; ++column)
-            grid.columnSource[static_cast<std::size_t>(column)] = column;
-    } else if (!RealignStore(grid, columns)) {
-        return false;
-    }
+    if (!AlignStoreToShownColumns(grid.store, grid.columnSource)) return false;
     if (!grid.store.AppendRow(cells, count)) return false;
     grid.countDirty = true;
     return true;
