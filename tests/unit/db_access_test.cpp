@@ -156,23 +156,30 @@ TEST_F(DbAccess, RowViewsMatchColumnTextAndReuseTheirBuffers) {
 }
 
 // Integers are written by the program, not by the engine: the same text at every width,
-// sign and edge of the 64-bit range, through the same buffer as converted text.
+// sign and edge of the 64-bit range, through the same buffer as converted text. A whole
+// number in a REAL column is a real number, whose text the engine gives ("3.0").
 TEST_F(DbAccess, RowViewsWriteIntegersAsTheEngineDoes) {
     DbHandle db = OpenWith(
-        "CREATE TABLE t(a); INSERT INTO t VALUES (0), (-1), (7), (10), (-99), (2147483647), "
-        "(-2147483648), (4294967295), (4294967296), (-4294967296), (1000000000000), "
-        "('caf\xC3\xA9 and a longer text than any number'), (9223372036854775807), "
-        "(-9223372036854775807 - 1), (5);");
-    ASSERT_TRUE(DbQuery(db, "SELECT a FROM t"));
-    std::string scratch;
+        "CREATE TABLE t(a, r REAL); INSERT INTO t(a) VALUES (0), (-1), (7), (10), (-99), "
+        "(2147483647), (-2147483648), (4294967295), (4294967296), (-4294967296), "
+        "(1000000000000), ('caf\xC3\xA9 and a longer text than any number'), "
+        "(9223372036854775807), (-9223372036854775807 - 1), (5); UPDATE t SET r = a;");
+    ASSERT_TRUE(DbQuery(db, "SELECT a, r FROM t"));
+    std::string scratch[2];
     int rows = 0;
     while (DbNextRow(db)) {
-        std::string_view cell;
-        DbRowViews(db, 1, &cell, &scratch);
-        EXPECT_EQ(cell, DbColumnText(db, 0)) << "row " << rows;
+        std::string_view cells[2];
+        DbRowViews(db, 2, cells, scratch);
+        EXPECT_EQ(cells[0], DbColumnText(db, 0)) << "row " << rows;
+        EXPECT_EQ(cells[1], DbColumnText(db, 1)) << "row " << rows;
         ++rows;
     }
     EXPECT_EQ(rows, 15);
+    ASSERT_TRUE(DbQuery(db, "SELECT r FROM t WHERE a = 5"));
+    ASSERT_TRUE(DbNextRow(db));
+    std::string_view cell;
+    DbRowViews(db, 1, &cell, scratch);
+    EXPECT_EQ(cell, "5.0");
 }
 
 // Each column converts into a buffer of its own: the converted values of one row stand side
