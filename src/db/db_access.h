@@ -29,8 +29,9 @@ std::string DbColumnText(DbHandle connection, int index);
 // The current row's first `count` values, each as DbColumnText gives it but without a copy
 // when it is plain ASCII: cells[j] points into the engine's row (valid until the next
 // DbNextRow, DbQuery or DbFinish) or, for an integer and for text that needs converting,
-// into scratch[j], which it overwrites. Columns the statement does not have read as empty. One call per row, so a
-// fill of millions of rows pays the checks once per row instead of once per cell.
+// into scratch[j], which it overwrites. Columns the statement does not have read as empty.
+// One call per row, so a fill of millions of rows pays the checks once per row instead of
+// once per cell.
 void DbRowViews(DbHandle connection, int count, std::string_view* cells, std::string* scratch);
 void DbFinish(DbHandle connection);
 // Closes one connection at once (its statement first); the handle is invalid afterwards.

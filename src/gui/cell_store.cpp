@@ -345,7 +345,8 @@ bool AlignStoreToShownColumns(CellStore& store, std::vector<int>& sources) {
         }
         store = std::move(realigned);
     }
-    for (int column = 0; column < shown; ++column) sources[static_cast<std::size_t>(column)] = column;
+    for (int column = 0; column < shown; ++column)
+        sources[static_cast<std::size_t>(column)] = column;
     return true;
 }
 
