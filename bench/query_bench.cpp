@@ -1,8 +1,9 @@
 // Runs SELECT * FROM big through the whole of RunQuery (fill, column fitting, messages) in the
 // started program and compares it with the engine's own scan of the same statement in the same
 // process, run for run: the ratio of the best times and the median of the runs' ratios, since
-// these machines are noisy. Then the grid's memory per row: the cell stores' own count and,
-// as a cross-check, the growth of the heap counted by this program's operator new.
+// these machines are noisy. Then the grid's memory per row in the first fill: the cell stores'
+// own count and, as a cross-check, the growth of the heap counted by this program's operator
+// new.
 //   query_bench DATABASE
 #include <algorithm>
 #include <cstdio>
@@ -94,8 +95,12 @@ int main(int argc, char** argv) {
         Stopwatch stopwatch;
         RunQuery();
         const double seconds = stopwatch.Seconds();
-        storeBytes = gui::CellStore::HeapBytesOfAllStores() - storeBefore;
-        heapGrowth = heapInUse - heapBefore;
+        // The memory of the first fill, into a grid that never held rows: later fills take
+        // the chunks that clearing the grid kept.
+        if (run == 1) {
+            storeBytes = gui::CellStore::HeapBytesOfAllStores() - storeBefore;
+            heapGrowth = heapInUse - heapBefore;
+        }
         std::printf("%4d %10d %14.3f %12.3f %7.2f\n", run, AppState.ResultRowCount, engine, seconds,
                     seconds / engine);
         ratios.push_back(seconds / engine);

@@ -122,6 +122,11 @@ void CellStore::Reset(int columns) {
 }
 
 void CellStore::Clear() {
+    for (auto& chunk : chunks_) {
+        if (spareChunks_.size() == kSpareChunks) break;
+        // A chunk made larger for one long row is not kept: the next rows may not need it.
+        if (chunk->capacity == kChunkBytes) spareChunks_.push_back(std::move(chunk));
+    }
     chunks_.clear();
     chunks_.shrink_to_fit();
     offsetPages_.clear();
@@ -162,11 +167,19 @@ bool CellStore::AppendRow(const std::string_view* cells, int count) {
             offsetPages_.emplace_back(NewCountedArray<std::uint32_t>(kBlocksPerPage));
         }
         if (chunks_.empty() || chunks_.back()->capacity - chunks_.back()->used < rowBytes) {
-            auto fresh = std::make_unique<Chunk>();
-            fresh->capacity = std::max(kChunkBytes, rowBytes);
-            fresh->bytes.reset(NewCountedArray<unsigned char>(fresh->capacity));
-            fresh->firstRow = rows_;
-            chunks_.push_back(std::move(fresh));
+            chunks_.reserve(chunks_.size() + 1);
+            std::unique_ptr<Chunk> next;
+            if (rowBytes <= kChunkBytes && !spareChunks_.empty()) {
+                next = std::move(spareChunks_.back());
+                spareChunks_.pop_back();
+                next->used = 0;
+            } else {
+                next = std::make_unique<Chunk>();
+                next->capacity = std::max(kChunkBytes, rowBytes);
+                next->bytes.reset(NewCountedArray<unsigned char>(next->capacity));
+            }
+            next->firstRow = rows_;
+            chunks_.push_back(std::move(next));
         }
     } catch (const std::bad_alloc&) {
         return false;
@@ -314,9 +327,10 @@ int CellStore::WidestCellWidth(int column, const int* charWidths256) const {
 }
 
 std::size_t CellStore::BytesHeld() const {
-    std::size_t bytes =
-        chunks_.capacity() * sizeof(chunks_[0]) + offsetPages_.capacity() * sizeof(offsetPages_[0]);
+    std::size_t bytes = (chunks_.capacity() + spareChunks_.capacity()) * sizeof(chunks_[0]) +
+                        offsetPages_.capacity() * sizeof(offsetPages_[0]);
     for (const auto& chunk : chunks_) bytes += sizeof(Chunk) + chunk->capacity;
+    for (const auto& chunk : spareChunks_) bytes += sizeof(Chunk) + chunk->capacity;
     bytes += offsetPages_.size() * kPageBytes;
     return bytes;
 }

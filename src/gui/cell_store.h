@@ -32,19 +32,26 @@ class CellStore {
     // rows or no such column. The widths of all columns are measured together and kept until
     // the rows or the table change.
     int WidestCellWidth(int column, const int* charWidths256) const;
+    // Forgets the rows. Up to kSpareChunks of their chunks stay with the store and take the
+    // rows that follow: a grid is mostly filled again by the next query, and memory fresh
+    // from the system costs a page fault per 4 KiB written, about a twentieth of a fill's
+    // time. The rest goes back at once.
     void Clear();
-    // Bytes held for the rows (chunks, offset pages and their lists), for the benchmark's
-    // budget.
+    // Bytes the store holds: the rows' chunks, offset pages and their lists, and the chunks
+    // kept by Clear.
     std::size_t BytesHeld() const;
 
     // The layout's limits, for the tests that probe its edges. A cell of kLongCell bytes or
     // more carries its length in 4 bytes before its text instead of in its length byte;
     // rows come in blocks of kRowsPerBlock, one offset each, kBlocksPerPage offsets a page;
-    // chunks hold kChunkBytes unless one row needs more.
+    // chunks hold kChunkBytes unless one row needs more, and Clear keeps kSpareChunks of
+    // those at most: 64 MiB, about 3 percent of a 32-bit program's 2 GB, which the engine
+    // and the rest of the program cannot have until the rows come.
     static constexpr std::size_t kLongCell = 255;
     static constexpr int kRowsPerBlock = 16;
     static constexpr std::size_t kBlocksPerPage = std::size_t{1} << 14;
     static constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kSpareChunks = 64;
 
     // Heap bytes that all cell stores of the process hold together in chunks and offset
     // pages: the grids' share of the memory, wherever the backend keeps its stores.
@@ -82,6 +89,7 @@ class CellStore {
     int columns_ = 0;
     int rows_ = 0;
     std::vector<std::unique_ptr<Chunk>> chunks_;
+    std::vector<std::unique_ptr<Chunk>> spareChunks_;  // kept by Clear, of kChunkBytes each
     std::vector<std::unique_ptr<std::uint32_t[], PageDelete>> offsetPages_;
 
     // Where the last read stopped: its row, that row's place, and the offset of the cell

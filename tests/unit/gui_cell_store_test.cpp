@@ -260,7 +260,6 @@ TEST(CellStore, ResetAndClearForgetTheRows) {
     EXPECT_EQ(store.Rows(), 0);
     EXPECT_EQ(store.Columns(), 2);
     EXPECT_EQ(store.Cell(0, 0), "");
-    EXPECT_EQ(store.BytesHeld(), 0u);
     store.Reset(3);
     ASSERT_TRUE(Append(store, {"x", "y", "z"}));
     EXPECT_EQ(store.Columns(), 3);
@@ -339,6 +338,42 @@ TEST(CellStore, GrowthPastTheMemoryAtHandFailsWithTheEarlierRowsKept) {
         EXPECT_EQ(store.Cell(rows, 1), "the limit");
     }
     EXPECT_EQ(gui::CellStore::HeapBytesOfAllStores(), before);  // all given back
+}
+
+// Clearing keeps kSpareChunks chunks of ordinary size, and rows of another shape fill them
+// again without new memory, each read back as written; the chunks past that number and a
+// chunk made for one long row go back at once, and the kept ones with the store.
+TEST(CellStore, ClearKeepsChunksThatTheNextRowsFill) {
+    using gui::CellStore;
+    const std::size_t before = CellStore::HeapBytesOfAllStores();
+    const std::size_t kept = CellStore::kSpareChunks * CellStore::kChunkBytes;
+    const std::size_t offsetPage = CellStore::kBlocksPerPage * sizeof(std::uint32_t);
+    {
+        CellStore store;
+        store.Reset(2);
+        const std::string text(100 * 1024, 't');  // ten rows a chunk
+        const int rows = static_cast<int>(CellStore::kSpareChunks + 2) * 10;
+        for (int r = 0; r < rows; ++r) ASSERT_TRUE(Append(store, {std::to_string(r), text}));
+        ASSERT_TRUE(Append(store, {"long", std::string(CellStore::kChunkBytes, 'l')}));
+        store.Clear();
+        EXPECT_EQ(CellStore::HeapBytesOfAllStores(), before + kept);
+        EXPECT_GE(store.BytesHeld(), kept);
+
+        store.Reset(3);
+        const auto middle = [](int r) {
+            return std::string(50 * 1024 + r % 7, static_cast<char>('a' + r % 26));
+        };
+        constexpr int kRefill = 1200;  // about 60 chunks
+        for (int r = 0; r < kRefill; ++r)
+            ASSERT_TRUE(Append(store, {MakeCell(r, 0), middle(r), MakeCell(r, 2)}));
+        EXPECT_EQ(CellStore::HeapBytesOfAllStores(), before + kept + offsetPage);
+        for (int r = 0; r < kRefill; ++r) {
+            ASSERT_EQ(store.Cell(r, 0), MakeCell(r, 0)) << r;
+            ASSERT_EQ(store.Cell(r, 1), middle(r)) << r;
+            ASSERT_EQ(store.Cell(r, 2), MakeCell(r, 2)) << r;
+        }
+    }
+    EXPECT_EQ(CellStore::HeapBytesOfAllStores(), before);
 }
 
 // The fill of the benchmark: 8 cells and about 60 bytes of text per row must cost at most
