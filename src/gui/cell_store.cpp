@@ -335,33 +335,4 @@ std::size_t CellStore::BytesHeld() const {
     return bytes;
 }
 
-bool AlignStoreToShownColumns(CellStore& store, std::vector<int>& sources) {
-    const int shown = static_cast<int>(sources.size());
-    bool aligned = store.Columns() == shown;
-    for (int column = 0; aligned && column < shown; ++column)
-        aligned = sources[static_cast<std::size_t>(column)] == column;
-    if (aligned) return true;
-    if (store.Rows() == 0) {
-        store.Reset(shown);
-    } else {
-        CellStore realigned;
-        realigned.Reset(shown);
-        try {
-            std::vector<std::string_view> cells(sources.size());
-            for (int row = 0; row < store.Rows(); ++row) {
-                for (std::size_t column = 0; column < sources.size(); ++column)
-                    cells[column] =
-                        sources[column] < 0 ? std::string_view() : store.Cell(row, sources[column]);
-                if (!realigned.AppendRow(cells.data(), shown)) return false;
-            }
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-        store = std::move(realigned);
-    }
-    for (int column = 0; column < shown; ++column)
-        sources[static_cast<std::size_t>(column)] = column;
-    return true;
-}
-
 }  // namespace gui

@@ -4,7 +4,8 @@
 // O(1) amortised and never copies earlier rows (chunks and offset pages are added, never
 // reallocated). Reading walks from the nearest known row start, and remembers where it
 // stopped, so cells read in order (painting, searching, copying, the dump) cost O(1) each.
-// Shared by both backends; the Win32 grid is a virtual list view reading from it.
+// A grid holds one through GridRows (gui/grid_rows.h), on both backends; the Win32 grid is a
+// virtual list view reading from it.
 #pragma once
 
 #include <cstddef>
@@ -105,12 +106,5 @@ class CellStore {
     mutable const int* widestTable_ = nullptr;
     mutable int widestRows_ = -1;
 };
-
-// A grid shows columns that may have been added or removed since its rows came: shown
-// column c reads the store's column sources[c], or nothing (-1: empty cells). Before a row
-// is appended, the store is brought to one cell per shown column: its rows are copied into
-// that layout once (an empty store is merely reset), and afterwards sources[c] == c. False,
-// with nothing changed, when memory runs out.
-bool AlignStoreToShownColumns(CellStore& store, std::vector<int>& sources);
 
 }  // namespace gui

@@ -46,7 +46,7 @@ void ChooseComboEntry(Gadget& g, int index) {
 
 void SelectOnly(ListData& list, int row) {
     for (std::uint8_t& flags : list.rowFlags) flags &= ~kSelected;
-    if (row >= 0 && row < list.store.Rows()) list.RowFlags(row) |= kSelected;
+    if (row >= 0 && row < list.rows.Rows()) list.RowFlags(row) |= kSelected;
 }
 
 }  // namespace
@@ -107,13 +107,13 @@ void ClickGridRow(int gadget, int row, int modifiers) {
         Gadget* g = PressOn(gadget);
         if (g == nullptr || !g->list) return;
         ListData& list = *g->list;
-        const bool valid = row >= 0 && row < list.store.Rows();
+        const bool valid = row >= 0 && row < list.rows.Rows();
         const bool ctrl = (modifiers & ModControl) != 0;
         const bool shift = (modifiers & ModShift) != 0;
         if (!valid) {
             if (!ctrl && !shift) SelectOnly(list, -1);
         } else if (shift) {
-            if (list.anchorRow < 0 || list.anchorRow >= list.store.Rows()) list.anchorRow = row;
+            if (list.anchorRow < 0 || list.anchorRow >= list.rows.Rows()) list.anchorRow = row;
             if (!ctrl) SelectOnly(list, -1);
             for (int r = std::min(row, list.anchorRow); r <= std::max(row, list.anchorRow); ++r) {
                 list.RowFlags(r) |= kSelected;
@@ -136,7 +136,7 @@ void ToggleCheck(int gadget, int row) {
     QueueInput([gadget, row] {
         Gadget* g = PressOn(gadget);
         if (g == nullptr || !g->list || !g->list->checkBoxes) return;
-        if (row < 0 || row >= g->list->store.Rows()) return;
+        if (row < 0 || row >= g->list->rows.Rows()) return;
         g->list->RowFlags(row) ^= kChecked;
         PushGadgetEvent(*g, LeftClick);
     });

@@ -31,8 +31,7 @@ bool NewList(int window, int gadget, GadgetKind kind, int x, int y, int width, i
     g->list = std::make_unique<ListData>();
     g->list->headers.push_back(header);
     g->list->widths.push_back(headerWidth);
-    g->list->source.push_back(0);
-    g->list->store.Reset(1);
+    g->list->rows.Reset(1);
     g->list->checkBoxes = kind == GadgetKind::CheckList;
     return true;
 }
@@ -219,7 +218,7 @@ void ClearItems(int gadget) {
 int ItemCount(int gadget) {
     const Gadget* g = GadgetAt(gadget);
     if (g == nullptr) return 0;
-    if (g->list) return g->list->store.Rows();
+    if (g->list) return g->list->rows.Rows();
     return HasItems(*g) ? static_cast<int>(g->items.size()) : 0;
 }
 

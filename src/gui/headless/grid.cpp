@@ -1,6 +1,6 @@
-// Headless grid and check-box list: rows in the compact cell store, shown columns mapped
-// onto store columns, selection, focus, check marks and cell colours beside the store, and
-// column fitting with fixed character widths that imitate Arial 10 point at 96 dpi.
+// Headless grid and check-box list: rows in the compact cell store (GridRows), selection,
+// focus, check marks and cell colours beside them, and column fitting with fixed character
+// widths that imitate Arial 10 point at 96 dpi.
 #include <algorithm>
 #include <array>
 #include <new>
@@ -43,7 +43,7 @@ bool ValidColumn(const ListData& list, int column) {
 }
 
 bool ValidRow(const ListData& list, int row) {
-    return row >= 0 && row < list.store.Rows();
+    return row >= 0 && row < list.rows.Rows();
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void GridRemoveColumn(int gadget, int column) {
     if (list == nullptr || !ValidColumn(*list, column)) return;
     list->headers.erase(list->headers.begin() + column);
     list->widths.erase(list->widths.begin() + column);
-    list->source.erase(list->source.begin() + column);
+    list->rows.RemoveColumn(column);
     list->colours.RemoveColumn(column);
 }
 
@@ -63,7 +63,7 @@ void GridInsertColumn(int gadget, int column, const std::string& header, int wid
     column = std::min(column, static_cast<int>(list->headers.size()));
     list->headers.insert(list->headers.begin() + column, header);
     list->widths.insert(list->widths.begin() + column, width);
-    list->source.insert(list->source.begin() + column, -1);
+    list->rows.InsertColumn(column);
     list->colours.InsertColumn(column);
 }
 
@@ -90,17 +90,14 @@ int GridColumnWidth(int gadget, int column) {
 void GridFitColumn(int gadget, int column) {
     ListData* list = ListAt(gadget);
     if (list == nullptr || !ValidColumn(*list, column)) return;
-    const int source = list->source[column];
-    const int widest = source >= 0 ? list->store.WidestCellWidth(source, ArialNormalWidths()) : 0;
+    const int widest = list->rows.WidestCellWidth(column, ArialNormalWidths());
     list->widths[column] = FittedColumnWidth(widest, kCellPadding);
 }
 
 void GridClearRows(int gadget) {
     ListData* list = ListAt(gadget);
     if (list == nullptr) return;
-    const int columns = static_cast<int>(list->headers.size());
-    list->store.Reset(columns);
-    for (int c = 0; c < columns; ++c) list->source[c] = c;
+    list->rows.Clear();
     list->rowFlags.clear();
     list->rowFlags.shrink_to_fit();
     list->colours.Clear();
@@ -112,19 +109,17 @@ void GridClearRows(int gadget) {
 bool GridAppendRow(int gadget, const std::string_view* cells, int count) {
     ListData* list = ListAt(gadget);
     if (list == nullptr) return false;
-    return AlignStoreToShownColumns(list->store, list->source) &&
-           list->store.AppendRow(cells, count);
+    return list->rows.AppendRow(cells, count);
 }
 
 int GridRowCount(int gadget) {
     const ListData* list = ListAt(gadget);
-    return list != nullptr ? list->store.Rows() : 0;
+    return list != nullptr ? list->rows.Rows() : 0;
 }
 
 std::string_view GridCell(int gadget, int row, int column) {
     const ListData* list = ListAt(gadget);
-    if (list == nullptr || !ValidColumn(*list, column) || list->source[column] < 0) return {};
-    return list->store.Cell(row, list->source[column]);
+    return list != nullptr ? list->rows.Cell(row, column) : std::string_view();
 }
 
 void GridSetCellColour(int gadget, int row, int column, std::uint32_t colour) {
@@ -160,7 +155,7 @@ bool GridRowSelected(int gadget, int row) {
 int GridNextSelectedRow(int gadget, int afterRow) {
     const ListData* list = ListAt(gadget);
     if (list == nullptr) return -1;
-    for (int row = std::max(afterRow + 1, 0); row < list->store.Rows(); ++row)
+    for (int row = std::max(afterRow + 1, 0); row < list->rows.Rows(); ++row)
         if (list->RowFlagsOf(row) & kSelected) return row;
     return -1;
 }

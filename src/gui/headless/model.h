@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "gui/cell_colours.h"
-#include "gui/cell_store.h"
+#include "gui/grid_rows.h"
 #include "gui/driver.h"
 #include "gui/gui.h"
 
@@ -24,13 +24,11 @@ namespace gui::headless {
 
 enum class GadgetKind { Frame, Label, Button, Combo, ListBox, Grid, CheckList, Splitter };
 
-// Rows of a grid or check list. The store holds the texts; a shown column reads the store
-// column it came from (-1: a column inserted since the rows came, with empty cells).
+// Rows of a grid or check list, with their columns' headers and widths.
 struct ListData {
     std::vector<std::string> headers;
     std::vector<int> widths;
-    std::vector<int> source;
-    CellStore store;
+    GridRows rows;
     // kSelected | kChecked of each row, up to the last row whose flags were ever set: rows
     // beyond have none, so appending a row costs nothing here.
     std::vector<std::uint8_t> rowFlags;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "gui/cell_colours.h"
-#include "gui/cell_store.h"
+#include "gui/grid_rows.h"
 #include "gui/gui.h"
 
 namespace gui::win32 {
@@ -32,13 +32,10 @@ struct GridColumn {
     bool operator==(const GridColumn&) const = default;
 };
 
-// What the virtual grid keeps beside the control: the cells, the mapping from the shown
-// columns to the store's columns (a removed column keeps its cells in the store; a new
-// column has none until rows are added again) and whether the control's item count lags
-// behind the store.
+// What the virtual grid keeps beside the control: the rows with their cells, and whether
+// the control's item count lags behind them.
 struct GridData {
-    CellStore store;
-    std::vector<int> columnSource;  // per shown column: store column or -1
+    GridRows rows;
     bool countDirty = false;
     DWORD countSyncedAt = 0;  // GetTickCount of the last item count given to the control
     DWORD busyCountInterval = kFirstBusyCountInterval;  // wait before the next busy count

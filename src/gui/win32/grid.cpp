@@ -47,14 +47,14 @@ GadgetRecord* FindList(int gadget) {
 
 int ListColumnCount(const GadgetRecord& record) {
     // The grid keeps its shown columns itself, so that per-cell calls ask the control nothing.
-    if (record.grid) return static_cast<int>(record.grid->columnSource.size());
+    if (record.grid) return record.grid->rows.Columns();
     HWND header = reinterpret_cast<HWND>(SendMessageA(record.hwnd, LVM_GETHEADER, 0, 0));
     const LRESULT count = header ? SendMessageA(header, HDM_GETITEMCOUNT, 0, 0) : 0;
     return count < 0 ? 0 : static_cast<int>(count);
 }
 
 int ListRowCount(const GadgetRecord& record) {
-    if (record.grid) return record.grid->store.Rows();
+    if (record.grid) return record.grid->rows.Rows();
     if (record.checkList) return static_cast<int>(record.checkList->rows.size());
     return 0;
 }
@@ -109,7 +109,7 @@ void SyncItemCount(GadgetRecord& record) {
     if (!record.grid || !record.grid->countDirty) return;
     record.grid->countDirty = false;
     record.grid->countSyncedAt = GetTickCount();
-    SendMessageA(record.hwnd, LVM_SETITEMCOUNT, static_cast<WPARAM>(record.grid->store.Rows()),
+    SendMessageA(record.hwnd, LVM_SETITEMCOUNT, static_cast<WPARAM>(record.grid->rows.Rows()),
                  LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
 }
 
@@ -204,8 +204,7 @@ bool CreateGrid(int window, int gadget, int x, int y, int width, int height,
     if (!hwnd) return false;
     GadgetRecord& record = *FindGadget(gadget);
     record.grid = std::make_unique<GridData>();
-    record.grid->store.Reset(1);
-    record.grid->columnSource = {0};
+    record.grid->rows.Reset(1);
     record.grid->columns = {{firstHeader, firstWidth}};
     record.grid->givenColumns = record.grid->columns;
     return true;
@@ -226,8 +225,7 @@ void GridRemoveColumn(int gadget, int column) {
     if (!record || column < 0 || column >= ListColumnCount(*record)) return;
     HoldRedraw(*record);
     if (record->grid) {
-        auto& sources = record->grid->columnSource;
-        sources.erase(sources.begin() + column);
+        record->grid->rows.RemoveColumn(column);
         auto& columns = record->grid->columns;
         columns.erase(columns.begin() + column);
         record->grid->columnsChanged = true;
@@ -246,8 +244,7 @@ void GridInsertColumn(int gadget, int column, const std::string& header, int wid
     if (column > count) column = count;
     HoldRedraw(*record);
     if (record->grid) {
-        auto& sources = record->grid->columnSource;
-        sources.insert(sources.begin() + column, -1);
+        record->grid->rows.InsertColumn(column);
         auto& columns = record->grid->columns;
         columns.insert(columns.begin() + column, GridColumn{header, width});
         record->grid->columnsChanged = true;
@@ -317,10 +314,7 @@ void GridClearRows(int gadget) {
     record->allSelected = {};
     if (record->grid) {
         GridData& grid = *record->grid;
-        const int columns = ListColumnCount(*record);
-        grid.store.Reset(columns);
-        for (int column = 0; column < columns; ++column)
-            grid.columnSource[static_cast<std::size_t>(column)] = column;
+        grid.rows.Clear();
         grid.countDirty = false;
         grid.countSyncedAt = GetTickCount();
         LVITEMA state{};
@@ -339,8 +333,7 @@ bool GridAppendRow(int gadget, const std::string_view* cells, int count) {
     if (!record) return false;
     if (record->checkList) return CheckListAppendRow(*record, cells, count);
     GridData& grid = *record->grid;
-    if (!AlignStoreToShownColumns(grid.store, grid.columnSource)) return false;
-    if (!grid.store.AppendRow(cells, count)) return false;
+    if (!grid.rows.AppendRow(cells, count)) return false;
     grid.countDirty = true;
     return true;
 }
@@ -353,12 +346,7 @@ int GridRowCount(int gadget) {
 std::string_view GridCell(int gadget, int row, int column) {
     GadgetRecord* record = FindList(gadget);
     if (!record || row < 0 || column < 0 || row >= ListRowCount(*record)) return {};
-    if (record->grid) {
-        const auto& sources = record->grid->columnSource;
-        if (column >= static_cast<int>(sources.size())) return {};
-        const int source = sources[static_cast<std::size_t>(column)];
-        return source < 0 ? std::string_view() : record->grid->store.Cell(row, source);
-    }
+    if (record->grid) return record->grid->rows.Cell(row, column);
     const auto& cells = record->checkList->rows[static_cast<std::size_t>(row)];
     if (column >= static_cast<int>(cells.size())) return {};
     return cells[static_cast<std::size_t>(column)];

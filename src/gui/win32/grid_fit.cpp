@@ -101,9 +101,7 @@ void GridFitColumn(int gadget, int column) {
     }
     const FontMeasures* measures = MeasuresFor(*record);
     if (!measures) return;  // the column keeps its width
-    const int source = record->grid->columnSource[static_cast<std::size_t>(column)];
-    const int widest =
-        source < 0 ? 0 : record->grid->store.WidestCellWidth(source, measures->charWidths);
+    const int widest = record->grid->rows.WidestCellWidth(column, measures->charWidths);
     record->grid->columns[static_cast<std::size_t>(column)].width =
         FittedColumnWidth(widest, measures->padding[column == 0 ? 0 : 1]);
     record->grid->columnsChanged = true;

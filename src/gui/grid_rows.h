@@ -1,0 +1,45 @@
+// The rows a result grid shows, for both backends: a cell store, and the store column that
+// each shown column reads. Columns may be removed and inserted while rows are held: a
+// removed column's cells stay in the store unread, and an inserted column shows empty cells
+// for the rows already there. Before the next row is appended, the store is brought to one
+// cell per shown column, its rows copied into that layout once; so a fill, which appends
+// row after row to unchanged columns, pays nothing per row for the columns' history.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "gui/cell_store.h"
+
+namespace gui {
+
+class GridRows {
+  public:
+    // Forgets the rows (see CellStore::Clear) and shows `columns` columns.
+    void Reset(int columns);
+    void Clear() { Reset(Columns()); }  // forgets the rows; the columns stay
+    int Columns() const { return static_cast<int>(sources_.size()); }
+    int Rows() const { return store_.Rows(); }
+    void RemoveColumn(int column);  // nothing when there is no such column
+    // Inserts an empty column before `column`, at the end when `column` is past it.
+    void InsertColumn(int column);
+    // Appends one row, a cell per shown column (see CellStore::AppendRow). False, with the
+    // rows and columns as they were, when memory runs out.
+    bool AppendRow(const std::string_view* cells, int count);
+    std::string_view Cell(int row, int column) const;  // empty when out of range
+    // The widest cell of a shown column (see CellStore::WidestCellWidth).
+    int WidestCellWidth(int column, const int* charWidths256) const;
+
+  private:
+    // The store column of a shown column: -1 when it has none (inserted, or out of range).
+    int Source(int column) const;
+    // Copies the rows into one cell per shown column, in their order. False, with nothing
+    // changed, when memory runs out.
+    bool AlignStore();
+
+    CellStore store_;
+    std::vector<int> sources_;
+    bool aligned_ = true;  // sources_[c] == c for every shown column c, one per store column
+};
+
+}  // namespace gui
