@@ -90,7 +90,6 @@ class CellStore {
     int columns_ = 0;
     int rows_ = 0;
     std::vector<std::unique_ptr<Chunk>> chunks_;
-    std::vector<std::unique_ptr<Chunk>> spareChunks_;  // kept by Clear, of kChunkBytes each
     std::vector<std::unique_ptr<std::uint32_t[], PageDelete>> offsetPages_;
 
     // Where the last read stopped: its row, that row's place, and the offset of the cell
@@ -105,6 +104,9 @@ class CellStore {
     mutable std::vector<int> widest_;
     mutable const int* widestTable_ = nullptr;
     mutable int widestRows_ = -1;
+
+    // Kept by Clear, of kChunkBytes each; after the fields that reading uses.
+    std::vector<std::unique_ptr<Chunk>> spareChunks_;
 };
 
 }  // namespace gui

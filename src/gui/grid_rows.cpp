@@ -30,20 +30,6 @@ bool GridRows::AppendRow(const std::string_view* cells, int count) {
     return (aligned_ || AlignStore()) && store_.AppendRow(cells, count);
 }
 
-int GridRows::Source(int column) const {
-    return column >= 0 && column < Columns() ? sources_[static_cast<std::size_t>(column)] : -1;
-}
-
-std::string_view GridRows::Cell(int row, int column) const {
-    const int source = Source(column);
-    return source >= 0 ? store_.Cell(row, source) : std::string_view();
-}
-
-int GridRows::WidestCellWidth(int column, const int* charWidths256) const {
-    const int source = Source(column);
-    return source >= 0 ? store_.WidestCellWidth(source, charWidths256) : 0;
-}
-
 bool GridRows::AlignStore() {
     const int shown = Columns();
     if (store_.Rows() == 0) {

@@ -6,6 +6,7 @@
 // row after row to unchanged columns, pays nothing per row for the columns' history.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -26,20 +27,26 @@ class GridRows {
     // Appends one row, a cell per shown column (see CellStore::AppendRow). False, with the
     // rows and columns as they were, when memory runs out.
     bool AppendRow(const std::string_view* cells, int count);
-    std::string_view Cell(int row, int column) const;  // empty when out of range
-    // The widest cell of a shown column (see CellStore::WidestCellWidth).
-    int WidestCellWidth(int column, const int* charWidths256) const;
+    // Empty when out of range. A column without a source reads the store's column -1, which
+    // is out of its range too. Inline: a search or a copy reads every cell through here.
+    std::string_view Cell(int row, int column) const { return store_.Cell(row, Source(column)); }
+    // The widest cell of a shown column (see CellStore::WidestCellWidth); 0 for an inserted one.
+    int WidestCellWidth(int column, const int* charWidths256) const {
+        return store_.WidestCellWidth(Source(column), charWidths256);
+    }
 
   private:
     // The store column of a shown column: -1 when it has none (inserted, or out of range).
-    int Source(int column) const;
+    int Source(int column) const {
+        return column >= 0 && column < Columns() ? sources_[static_cast<std::size_t>(column)] : -1;
+    }
     // Copies the rows into one cell per shown column, in their order. False, with nothing
     // changed, when memory runs out.
     bool AlignStore();
 
-    CellStore store_;
     std::vector<int> sources_;
     bool aligned_ = true;  // sources_[c] == c for every shown column c, one per store column
+    CellStore store_;
 };
 
 }  // namespace gui

@@ -119,7 +119,8 @@ int GridRowCount(int gadget) {
 
 std::string_view GridCell(int gadget, int row, int column) {
     const ListData* list = ListAt(gadget);
-    return list != nullptr ? list->rows.Cell(row, column) : std::string_view();
+    if (list == nullptr) return {};
+    return list->rows.Cell(row, column);
 }
 
 void GridSetCellColour(int gadget, int row, int column, std::uint32_t colour) {
