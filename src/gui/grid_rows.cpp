@@ -1,3 +1,4 @@
+// A grid's rows under changing columns; see grid_rows.h.
 #include "gui/grid_rows.h"
 
 #include <algorithm>

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "gui/cell_colours.h"
-#include "gui/grid_rows.h"
 #include "gui/driver.h"
+#include "gui/grid_rows.h"
 #include "gui/gui.h"
 
 namespace gui::headless {
