@@ -12,6 +12,7 @@
 #include "gui/cell_store.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -23,39 +24,74 @@ namespace gui {
 namespace {
 
 constexpr std::size_t kPageBytes = CellStore::kBlocksPerPage * sizeof(std::uint32_t);
+static_assert(kPageBytes == CellStore::kChunkBytes);
 constexpr unsigned char kLongMark = static_cast<unsigned char>(CellStore::kLongCell);
 constexpr std::size_t kLengthBytes = sizeof(std::uint32_t);  // before a long cell's text
 // Fitting takes a short cell's length byte for the length shown.
 static_assert(CellStore::kLongCell <= kShownCellBytes);
 
-// What a store leaves to the rest of the program when it grows. A fill that takes the last
-// free byte leaves a process that cannot paint, measure its columns, prepare the next
-// statement or report its own failure; so the stores stop growing while less than this could
-// still be had after the growth. About 3 percent of a 32-bit program's 2 GB.
-constexpr std::size_t kHeadroomBytes = std::size_t{64} << 20;
-
 std::size_t heapBytesOfAllStores = 0;
 std::size_t heapLimitOfAllStores = 0;  // 0: none
 
-// Whether kHeadroomBytes could be had now; gives them straight back. Untouched memory, so
-// the probe costs no more than the system's bookkeeping for one large block.
-bool HeadroomLeft() {
-    void* probe = ::operator new(kHeadroomBytes, std::nothrow);
-    ::operator delete(probe);
-    return probe != nullptr;
-}
+// What the stores leave to the rest of the program. A fill that takes the last free byte
+// leaves a program that cannot paint, measure its columns, prepare the next statement or
+// report its own failure. So the stores grow only while they hold this reserve of untouched
+// memory (address space, not pages), and let it go the moment growth fails: the rest of the
+// program then has the reserve to go on with. The next growth, mostly the next query's once
+// the grid has given its rows back, takes it again first, and is refused when it cannot.
+// Its blocks have the shape the system's heap grows by (4 MiB pieces): a 32-bit address
+// space filled with 1 MiB chunks can keep hundreds of MiB free in holes too small for a
+// heap to grow into, and a probe for one large block would fail long before that.
+// Taken with malloc, the allocator the engine and the runtime draw on; never counted as
+// the stores' memory.
+class MemoryReserve {
+  public:
+    // Whether the reserve is held, taking it first when it is not.
+    bool Hold() {
+        if (held_) return true;
+        for (std::size_t i = 0; i < kBlocks; ++i) {
+            blocks_[i] = std::malloc(kBlockBytes);
+            if (!blocks_[i]) {
+                Release();
+                return false;
+            }
+        }
+        held_ = true;
+        return true;
+    }
 
-// An array of `count` T counted in the stores' total; throws std::bad_alloc past the limit
-// or when the headroom would not be left.
+    void Release() {
+        for (void*& block : blocks_) {
+            std::free(block);
+            block = nullptr;
+        }
+        held_ = false;
+    }
+
+    ~MemoryReserve() { Release(); }
+
+  private:
+    // 64 MiB, about 3 percent of a 32-bit program's 2 GB: a block one page short of 4 MiB
+    // is a mapping of exactly 4 MiB with the heap's header (see CellStore::kChunkBytes).
+    static constexpr std::size_t kBlocks = 16;
+    static constexpr std::size_t kBlockBytes = (std::size_t{4} << 20) - 4096;
+    void* blocks_[kBlocks] = {};
+    bool held_ = false;
+};
+
+MemoryReserve reserve;
+
+// An array of `count` T counted in the stores' total; throws std::bad_alloc when the reserve
+// cannot be held, when memory for the array cannot be had, or past the test limit.
 template <class T>
 T* NewCountedArray(std::size_t count) {
     const std::size_t bytes = count * sizeof(T);
+    if (!reserve.Hold()) throw std::bad_alloc();
     if (heapLimitOfAllStores != 0 && heapBytesOfAllStores + bytes > heapLimitOfAllStores)
         throw std::bad_alloc();
-    std::unique_ptr<T[]> array(new T[count]);
-    if (!HeadroomLeft()) throw std::bad_alloc();
+    T* array = new T[count];
     heapBytesOfAllStores += bytes;
-    return array.release();
+    return array;
 }
 
 std::size_t LongLength(const unsigned char* at) {
@@ -182,6 +218,8 @@ bool CellStore::AppendRow(const std::string_view* cells, int count) {
             chunks_.push_back(std::move(next));
         }
     } catch (const std::bad_alloc&) {
+        // Memory ran out: the rest of the program gets the reserve.
+        reserve.Release();
         return false;
     } catch (const std::length_error&) {
         return false;

@@ -23,9 +23,10 @@ class CellStore {
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }
     // Appends one row of `count` texts (fewer than Columns(): the rest are empty; more:
-    // the extra ones are dropped). False, with nothing appended, when memory runs out, and
-    // already when growing would leave the rest of the process less than 64 MiB: a full
-    // grid must leave room to paint, fit its columns, copy, search and run the next query.
+    // the extra ones are dropped). False, with nothing appended, when memory runs out. The
+    // stores grow only while they hold a reserve of 64 MiB, which they let go when they run
+    // out: a full grid must leave room to paint, fit its columns, copy, search and run the
+    // next query (see MemoryReserve in cell_store.cpp).
     bool AppendRow(const std::string_view* cells, int count);
     std::string_view Cell(int row, int column) const;  // empty when out of range
     // Pixel width of the widest cell of the column, each cell measured as the sum of the
@@ -48,10 +49,17 @@ class CellStore {
     // chunks hold kChunkBytes unless one row needs more, and Clear keeps kSpareChunks of
     // those at most: 64 MiB, about 3 percent of a 32-bit program's 2 GB, which the engine
     // and the rest of the program cannot have until the rows come.
+    // A chunk, and a page, is 1 MiB less one page: a block that large is a mapping of its
+    // own in the system's heap, the size asked for plus a header rounded up to whole pages
+    // and, on Windows, to the 64 KiB steps of the address space. So it takes exactly 1 MiB,
+    // where a block of 1 MiB would take 1 MiB and 64 KiB and leave holes between the blocks.
+    // Beyond them a growing grid takes a few bytes per chunk from the heap's small blocks,
+    // which can grow only into holes of a few MiB: a 32-bit address space full of chunks
+    // has none left.
     static constexpr std::size_t kLongCell = 255;
     static constexpr int kRowsPerBlock = 16;
-    static constexpr std::size_t kBlocksPerPage = std::size_t{1} << 14;
-    static constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kChunkBytes = (std::size_t{1} << 20) - 4096;
+    static constexpr std::size_t kBlocksPerPage = kChunkBytes / sizeof(std::uint32_t);
     static constexpr std::size_t kSpareChunks = 64;
 
     // Heap bytes that all cell stores of the process hold together in chunks and offset
