@@ -10,6 +10,7 @@
 # wrote Quillet.ini. Its screenshots land in $QUILLET_BUILD_ROOT/capacity.
 #   BENCH_ROWS    rows of big (default: big.sql's own 1,000,000)
 #   BENCH_COPIES  times over (default 80: more than 4 GB of grid, past what a 32-bit program has)
+#   QUILLET_QEMU  1: start Quillet.exe through qemu-i386 by hand (scripts/wine32.bash)
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
 
@@ -100,6 +101,7 @@ grep -qF "Query 1 = SELECT 'after' AS one" "$E2E_WORK/start/Quillet.ini" ||
     fail "Quillet.ini does not hold the queries of the run"
 
 echo
+echo "Quillet.exe ran as $(thirty_two_bit_variant)"
 echo "Rows of big held at the out-of-memory stop: $rows (goal: at least 24000000)"
 echo "Peak memory of Quillet.exe: $((peak_kib / 1024)) MiB, $((peak_kib * 1024 / rows)) bytes per row held"
 echo "Fill until the stop: $fill_seconds s; export of the rows held: $export_seconds s"

@@ -17,6 +17,8 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 WINE64=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 
+. "$QUILLET_REPO/scripts/wine32.bash"
+
 say() { printf '\n=== %s\n' "$*"; }
 
 # Configures and builds the given targets of one build tree. The tree is configured afresh
@@ -48,14 +50,22 @@ build_product() {
 
 # Runs one tests/e2e script on the product, in its own work folder $QUILLET_BUILD_ROOT/e2e/NAME
 # (emptied by the script), on $DISPLAY with a running wineserver. The limit leaves room for the
-# million-row script under qemu, where the 32-bit program runs about ten times slower.
+# million-row script under qemu, where the 32-bit program runs about ten times slower. A run
+# that ends because Wine hung in a file dialog (status 75, WINE_HUNG_STATUS in support.bash)
+# is started again, up to three runs in all.
 e2e_script() {
-    local script=$1 name
+    local script=$1 name run status
     name=$(basename "$script" .sh)
-    QUILLET_EXE=$QUILLET_BUILD_ROOT/win32/Quillet.exe \
-        QUILLET_DEMO_SQL=$QUILLET_REPO/demo/demo.sql \
-        E2E_WORK=$QUILLET_BUILD_ROOT/e2e/$name \
-        timeout 900 bash "$script"
+    for run in 1 2 3; do
+        QUILLET_EXE=$QUILLET_BUILD_ROOT/win32/Quillet.exe \
+            QUILLET_DEMO_SQL=$QUILLET_REPO/demo/demo.sql \
+            E2E_WORK=$QUILLET_BUILD_ROOT/e2e/$name \
+            timeout 900 bash "$script"
+        status=$?
+        [ "$status" = 75 ] || return "$status"
+        echo "e2e: Wine hung in a file dialog of $name (run $run of 3), so it starts again"
+    done
+    return 1
 }
 
 # Starts Xvfb on a free display and exports DISPLAY; QUILLET_XVFB_PID names it for stop_display.

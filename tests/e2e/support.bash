@@ -12,10 +12,11 @@
 # Steps are retried only once the program has been idle for a while without the effect showing,
 # and only steps that do no harm when done twice. Every wait polls, with generous limits.
 #
-# Helpers that find something leave it in a variable (WINDOW, TICKS, ...) rather than printing
+# Helpers that find something leave it in a variable (WINDOW, DEMAND, ...) rather than printing
 # it: a failure inside $(...) would end only that subshell. Every failure, wherever it happens,
 # writes its reason to the log, takes a screenshot and ends the script.
 set -eEuo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine32.bash"
 
 : "${QUILLET_EXE:?}" "${E2E_WORK:?}" "${DISPLAY:?}" "${WINEPREFIX:?}"
 BANNER=$'\xc2\xb0\xc2\xb2\xc2\xb3 Quillet v0.02 \xc2\xb3\xc2\xb2\xc2\xb0 - '  # as X shows it, UTF-8
@@ -24,10 +25,13 @@ MAIN_CLIENT_H=602
 QUILLET_PID=
 MAIN=
 WINDOW=
-TICKS=
-LAST_TICKS=
+DEMAND=
+DEMAND_AT=
+LAST_DEMAND=
+LAST_DEMAND_AT=
 QUIET=0
 RETRY_ATTEMPT=1
+UNSHOWN_SINCE=
 
 rm -rf "$E2E_WORK"
 mkdir -p "$E2E_WORK/start"
@@ -63,36 +67,54 @@ trap stop_quillet EXIT
 # launcher execs the program, so QUILLET_PID is the process of Quillet.exe itself.
 start_quillet() {
     log "starting $QUILLET_EXE in $E2E_WORK/start"
-    (cd "$E2E_WORK/start" && exec wine "$QUILLET_EXE") >"$E2E_WORK/wine.log" 2>&1 &
+    (cd "$E2E_WORK/start" && exec "${WINE32[@]}" "$QUILLET_EXE") >"$E2E_WORK/wine.log" 2>&1 &
     QUILLET_PID=$!
 }
 
 quillet_running() { [ -n "$QUILLET_PID" ] && kill -0 "$QUILLET_PID" 2>/dev/null; }
 
-# Leaves in TICKS the processor time Quillet.exe has used so far, in clock ticks; fails
-# (quietly) once it has ended.
-sample_ticks() { TICKS=$(awk '{ print $14 + $15 }' "/proc/$QUILLET_PID/stat" 2>/dev/null); }
-read_ticks() { sample_ticks || fail "Quillet.exe has ended"; }
+# Leaves in DEMAND the time Quillet.exe's threads have so far run or waited to run (on a
+# processor or in the run queue, in nanoseconds), and in DEMAND_AT when (in microseconds);
+# fails (quietly) once it has ended.
+sample_demand() {
+    local stat on waiting rest total=0
+    for stat in "/proc/$QUILLET_PID/task/"*/schedstat; do
+        read -r on waiting rest 2>/dev/null <"$stat" || continue
+        total=$((total + on + waiting))
+    done
+    [ -d "/proc/$QUILLET_PID" ] && [ "$total" -gt 0 ] || return 1
+    DEMAND=$total
+    DEMAND_AT=${EPOCHREALTIME/./}
+}
+read_demand() { sample_demand || fail "Quillet.exe has ended"; }
 
-# Counts QUIET, the 0.2-second samples in a row in which Quillet.exe used at most one clock
-# tick: waiting for input it uses none, except for a timer now and then (the file dialogs of
-# Wine use one or two ticks a second while they are open).
+# Counts QUIET, the samples in a row in which Quillet.exe wanted at most half of the time
+# since the last one. Waiting for input it wants little: about 1 percent, Wine's timers; but
+# a tooltip shown under the pointer checks it every 100 ms, which costs 10 to 20 percent
+# through qemu (so the clicks park the pointer), and on a loaded machine each of those wake-ups
+# waits its turn in the run queue too. At work its thread wants all of the time, running or
+# waiting for a processor, however busy the machine is, where the processor time it gets can
+# fall below any fixed share. The time between samples is measured, not assumed: on a busy
+# machine a sample may come late.
 count_quiet() {
-    if [ -n "$LAST_TICKS" ] && [ $((TICKS - LAST_TICKS)) -le 1 ]; then
+    if [ -n "$LAST_DEMAND" ] &&
+        [ $(((DEMAND - LAST_DEMAND) * 2)) -le $(((DEMAND_AT - LAST_DEMAND_AT) * 1000)) ]; then
         QUIET=$((QUIET + 1))
     else
         QUIET=0
     fi
-    LAST_TICKS=$TICKS
+    LAST_DEMAND=$DEMAND
+    LAST_DEMAND_AT=$DEMAND_AT
 }
 
 # Waits until Quillet.exe waits for input: quiet for a second.
 wait_idle() {
-    local seconds=${1:-180} i
-    LAST_TICKS=
+    local seconds=${1:-180} deadline
+    deadline=$((SECONDS + seconds))
+    LAST_DEMAND=
     QUIET=0
-    for i in $(seq $((seconds * 5))); do
-        read_ticks
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        read_demand
         count_quiet
         [ "$QUIET" -lt 5 ] || return 0
         sleep 0.2
@@ -115,7 +137,7 @@ retry_until() {
         RETRY_ATTEMPT=$attempt
         "$@"
         RETRY_ATTEMPT=1
-        LAST_TICKS=
+        LAST_DEMAND=
         QUIET=0
         while [ "$QUIET" -lt 10 ]; do
             if eval "$check"; then
@@ -123,7 +145,7 @@ retry_until() {
                 return 0
             fi
             [ "$SECONDS" -lt "$deadline" ] || fail "$what: no effect after $seconds s and $attempt tries"
-            if ! quillet_running || ! sample_ticks; then
+            if ! quillet_running || ! sample_demand; then
                 eval "$check" && return 0
                 fail "Quillet.exe ended before this was done: $what"
             fi
@@ -183,12 +205,15 @@ client_origin() {  # window client-width client-height
     CLIENT_Y=$((Y + HEIGHT - ch - border))
 }
 
+# Clicks at a client-area position, then parks the pointer: left resting on a control, it
+# would show the control's tooltip, whose timer keeps the program from going idle.
 client_click() {  # window client-width client-height x y [clicks]
     local id=$1 x=$4 y=$5 clicks=${6:-1}
     client_origin "$1" "$2" "$3"
     xdotool mousemove --sync $((CLIENT_X + x)) $((CLIENT_Y + y)) 2>/dev/null ||
         xdotool mousemove $((CLIENT_X + x)) $((CLIENT_Y + y))
     xdotool click --repeat "$clicks" --delay 120 1
+    park_mouse
 }
 
 main_click() { client_click "$MAIN" $MAIN_CLIENT_W $MAIN_CLIENT_H "$@"; }
@@ -251,12 +276,39 @@ wait_main_window() {
     log "main window $MAIN: $title"
 }
 
+# The exit status of a run that Wine broke, not Quillet.exe: scripts/lib.sh starts such a
+# script again, as a user starts a program again that hung inside the system's dialog.
+WINE_HUNG_STATUS=75
+
+# Whether a window titled by the regular expression is shown. When the program made such a
+# window but has not shown it for 60 s while it waits, Wine hung in it: through qemu on a
+# loaded machine its file dialogs (Wine's own Notepad's too) were seen to stay unshown for
+# good, the program's thread waiting for the system inside the dialog's folder list. The
+# script then ends with WINE_HUNG_STATUS.
+window_shown_or_hung() {
+    window_shown "$1" && return 0
+    if ! xdotool search --name "$1" >/dev/null 2>&1; then
+        UNSHOWN_SINCE=
+        return 1
+    fi
+    if [ -z "$UNSHOWN_SINCE" ]; then
+        UNSHOWN_SINCE=$SECONDS
+        log "a window named '$1' exists but is not shown yet"
+    elif [ $((SECONDS - UNSHOWN_SINCE)) -ge 60 ] && [ "$QUIET" -ge 5 ]; then
+        log "WINE HUNG: the window '$1' was made but not shown in 60 s, and Quillet.exe waits"
+        screenshot wine-hung
+        exit $WINE_HUNG_STATUS
+    fi
+    return 1
+}
+
 # Opens a window of the program (title matched by the regular expression) by an action that
 # a user would repeat when nothing shows; leaves its id in WINDOW.
 open_window_with() {  # pattern action [words...]
     local pattern=$1
     shift
-    retry_until "open the window '$pattern' with: $*" 300 "window_shown '$pattern'" "$@"
+    UNSHOWN_SINCE=
+    retry_until "open the window '$pattern' with: $*" 300 "window_shown_or_hung '$pattern'" "$@"
     log "window '$pattern' is open ($WINDOW)"
 }
 
