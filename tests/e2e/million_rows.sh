@@ -1,24 +1,28 @@
 #!/usr/bin/env bash
-# A user opens a database through the real open dialog and runs a query that returns 1,000,000
-# rows; the grid fills, Ctrl+End in the grid scrolls to the end, Ctrl+T marks every row and
-# Ctrl+C copies them: the X clipboard then holds 1,000,000 lines, from "1|row 1|" to
-# "1000000|row 1000000|". The 32-bit program must hold the whole result and copy it.
+# A user opens a database through the real open dialog and runs SELECT * FROM big, the
+# benchmark table of 1,000,000 rows and 8 columns (bench/big.sql, some 66 MB in the grid);
+# the grid fills, Ctrl+End in the grid scrolls to the end, Ctrl+T marks every row and Ctrl+C
+# copies them: the X clipboard then holds 1,000,000 lines, from the first row of big to the
+# last. The 32-bit program must hold the whole result and copy it, also where it runs through
+# qemu, whose address space comes in pieces.
 . "$(dirname "${BASH_SOURCE[0]}")/support.bash"
 
 ROWS=1000000
-query="WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c WHERE x < $ROWS) SELECT x, 'row ' || x FROM c"
+query="SELECT * FROM big"
+FIRST="1|1|customer 1|79.19|1|9E3779B1|2020-01-02|note 1|"
+LAST="1000000|1000000|customer 1000000|0.0|0|FC9D0E40|2020-01-01|note 0|"
 
 mkdir -p "$E2E_WORK/data"
-database=$E2E_WORK/data/demo.db
-make_demo_database "$database"
+database=$E2E_WORK/data/big.db
+sqlite3 "$database" ".read $(dirname "${BASH_SOURCE[0]}")/../../bench/big.sql" >/dev/null
 
 # Whether the X clipboard holds the copied rows: the line count, the first and the last line.
 # The text is tens of megabytes: xclip gets a generous limit.
 copied() {
     timeout 120 xclip -o -selection clipboard >"$E2E_WORK/clipboard.txt" 2>/dev/null || return 1
     [ "$(wc -l <"$E2E_WORK/clipboard.txt")" = "$ROWS" ] &&
-        [ "$(head -n 1 "$E2E_WORK/clipboard.txt")" = "1|row 1|" ] &&
-        [ "$(tail -n 1 "$E2E_WORK/clipboard.txt")" = "$ROWS|row $ROWS|" ]
+        [ "$(head -n 1 "$E2E_WORK/clipboard.txt")" = "$FIRST" ] &&
+        [ "$(tail -n 1 "$E2E_WORK/clipboard.txt")" = "$LAST" ]
 }
 
 # Clicks a row of the grid, which gives it the focus, and presses Ctrl+End there.
@@ -47,7 +51,7 @@ screenshot scrolled-to-end
 log "scrolled to the end ($((SECONDS - begin)) s)"
 
 mark_and_copy copied 600
-log "the clipboard holds $ROWS lines, from '1|row 1|' to '$ROWS|row $ROWS|' ($((SECONDS - begin)) s)"
+log "the clipboard holds $ROWS lines, from '$FIRST' to '$LAST' ($((SECONDS - begin)) s)"
 
 quit_with_alt_x
 log "passed ($((SECONDS - begin)) s)"
