@@ -29,8 +29,8 @@ constexpr std::size_t kHeader = alignof(std::max_align_t);
 
 const char* const kStatement = "SELECT * FROM big";
 constexpr int kRuns = 7;
-// RunQuery against the engine scan: natively, and as the Windows build under wine64, where
-// the list view and the message queue take their share.
+// RunQuery against the engine scan: natively, and as a Windows build under Wine, where the
+// list view and the message queue take their share.
 constexpr double kRatio = UnderWindows ? 1.35 : 1.25;
 constexpr double kBytesPerRow = 75;
 
@@ -112,9 +112,10 @@ int main(int argc, char** argv) {
     const double text = TextBytes(rows, columns);
     const double bestRatio = bestRun / bestEngine;
     std::printf("best of each: engine scan %.3f s, RunQuery %.3f s\n", bestEngine, bestRun);
-    std::printf("fill ratio (%s): best %.2f, median %.2f (target <= %.2f: %s)\n",
-                UnderWindows ? "Windows build under wine64" : "native", bestRatio, Median(ratios),
-                kRatio, bestRatio <= kRatio ? "within" : "OVER");
+    std::printf("fill ratio (%s): best %.2f, median %.2f (target <= %.2f: %s)\n", BuildName,
+                bestRatio, Median(ratios), kRatio, bestRatio <= kRatio ? "within" : "OVER");
+    // A user's first query in a session fills memory fresh from the system.
+    std::printf("first fill of the process (run 1): ratio %.2f\n", ratios.front());
     std::printf("status: %s | %s\n", gui::StatusText(MainWindow, 0).c_str(),
                 gui::StatusText(MainWindow, 1).c_str());
     std::printf("grid: %d rows x %d columns, engine scan %lld rows\n", rows, columns, engineRows);

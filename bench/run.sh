@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the benchmarks (not tests): builds every bench/*.cpp program natively and for x86_64
 # Windows, makes the benchmark database from bench/big.sql once, and runs each program natively
-# and under wine64 with the database path as its only argument. The programs print their figures.
+# and under wine64 with the database path as its only argument; then query_bench as the
+# product's own 32-bit build, under Wine as this machine runs it. The programs print their
+# figures.
 #   BENCH_ROWS  rows of the benchmark database (default: big.sql's own 1,000,000); a database
 #               made with another count is made anew
 set -euo pipefail
@@ -46,5 +48,9 @@ for program in "${programs[@]}"; do
     say "$program, x86_64 Windows under wine64"
     (cd "$data" && "$WINE64" "$QUILLET_BUILD_ROOT/win64/bench/$program.exe" "$windows_database") || status=1
 done
+# The product's own build: the fill of the 32-bit program as this machine runs it.
+say "query_bench, 32-bit Windows build (the product's) under Wine, $(thirty_two_bit_variant)"
+build_tree "$QUILLET_BUILD_ROOT/win32" "$(windows_build_args i686) -DBUILD_TESTING=OFF" query_bench
+(cd "$data" && "${WINE32[@]}" "$QUILLET_BUILD_ROOT/win32/bench/query_bench.exe" "$windows_database") || status=1
 say "Capacity of the 32-bit product: not run here (minutes, 4 GB of memory); run bash bench/capacity.sh"
 exit $status

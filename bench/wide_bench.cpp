@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     }
     const std::string path = argv[1];
     std::printf("wide_bench (%s): %s, %d columns against 1 of the same rows, best of %d runs\n",
-                UnderWindows ? "Windows build" : "native build", path.c_str(), kColumns, kRuns);
+                BuildName, path.c_str(), kColumns, kRuns);
     if (!StartWithDatabase(path)) {
         std::fprintf(stderr, "wide_bench: the program could not open %s\n", path.c_str());
         ShutDown();

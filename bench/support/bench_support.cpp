@@ -80,8 +80,8 @@ bool StartWithDatabase(const std::string& dbPath) {
 
 double StartWithFilledGrid(const char* benchmark, const std::string& dbPath, const char* sql,
                            int runs) {
-    std::printf("%s (%s): %s, query \"%s\", best of %d runs each\n", benchmark,
-                UnderWindows ? "Windows build" : "native build", dbPath.c_str(), sql, runs);
+    std::printf("%s (%s): %s, query \"%s\", best of %d runs each\n", benchmark, BuildName,
+                dbPath.c_str(), sql, runs);
     const double scan = ReportEngineScan(dbPath, sql, runs);
     if (scan < 0) return -1;
     if (!StartWithDatabase(dbPath)) {

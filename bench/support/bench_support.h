@@ -32,12 +32,16 @@ double Median(std::vector<double> values);
 double EngineScanSeconds(const std::string& dbPath, const std::string& sql,
                          long long* rows = nullptr);
 
-// Whether this is the Windows build, which the benchmarks run under wine64.
+// Whether this is a Windows build, which the benchmarks run under Wine: the x86_64 one under
+// wine64, the 32-bit one (the product's own build) as the machine runs 32-bit programs.
 #ifdef _WIN32
 constexpr bool UnderWindows = true;
 #else
 constexpr bool UnderWindows = false;
 #endif
+constexpr const char* BuildName = !UnderWindows        ? "native build"
+                                  : sizeof(void*) == 4 ? "32-bit Windows build (the product's)"
+                                                       : "x86_64 Windows build";
 
 // Starts the program and opens the database as a user would (the open dialog answered through
 // its test seam). False when either fails; the caller shuts the program down in any case.
