@@ -3,6 +3,7 @@
 // the numbers of rows and columns in the status bar.
 #include "db/query_runner.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 #include <string_view>
@@ -34,11 +35,15 @@ enum class FillEnd { Complete, EngineError, OutOfMemory };
 // The column work pumps once per column, as the fill does once per row: a result may have
 // thousands of columns, and the windows stay painted meanwhile.
 
+// Leaves column 0 alone, with its header and cells, and counts what is left: a statement
+// that cannot be prepared keeps those rows on show, and the result tools (find, copy,
+// export) then work on that one column, never on the cells of columns no longer shown.
 void RemoveColumns() {
     for (int j = 1; j < AppState.ResultColumnCount; ++j) {
         PumpEvents();
         gui::GridRemoveColumn(ResultList, 1);
     }
+    AppState.ResultColumnCount = std::min(AppState.ResultColumnCount, 1);
 }
 
 // Replaces the grid's columns by the n named result columns of the prepared statement.

@@ -60,7 +60,7 @@ TEST_F(DbQuery, AMisspeltStatementIsRememberedAndLeavesColumnZeroOfTheOldRows) {
     Run("SELEKT * FROM people");
     EXPECT_EQ(Message(), "Error: The database information could not be retrieved");
     EXPECT_EQ(Cells(), (Grid{{"1"}, {"2"}, {"3"}}));
-    EXPECT_EQ(AppState.ResultColumnCount, 3);
+    EXPECT_EQ(AppState.ResultColumnCount, 1);  // what the grid shows, for the result tools
     EXPECT_EQ(AppState.ResultRowCount, 3);
     ASSERT_FALSE(AppState.QueryHistory.empty());
     EXPECT_EQ(AppState.QueryHistory.back(), "SELEKT * FROM people");
