@@ -101,6 +101,19 @@ TEST_F(DbBrowse, ClickingAColumnShowsItsDeclaredType) {
     EXPECT_EQ(AppState.LastAction, "GetColumnName");
 }
 
+// Names longer than the 512 characters that some systems pass list entries through.
+TEST_F(DbBrowse, LongTableAndColumnNamesAreChosenWhole) {
+    const std::string table = "t" + std::string(2000, 'a'), column = "c" + std::string(2000, 'b');
+    Open(MakeDb("long.db", "CREATE TABLE " + table + "(" + column + " TEXT);"));
+    EXPECT_EQ(AppState.CurrentTable, table);
+    EXPECT_EQ(Message(), "Information: Current table name is [ " + table + "]");
+    gui::driver::SelectItem(ColumnList, 0);
+    Idle();
+    EXPECT_EQ(AppState.CurrentColumn, column);
+    EXPECT_EQ(Message(),
+              "Information:  Column name [" + column + "], SQLite reported type is [TEXT]");
+}
+
 struct DoubleClickCase {
     const char* name;
     int table;  // entry of TableList chosen before, -1 for none

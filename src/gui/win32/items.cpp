@@ -1,6 +1,7 @@
 // Entries of list boxes and of the drop-down part of combo boxes. A check-box list takes
 // an added item as a new row.
 #include <algorithm>
+#include <string>
 
 #include "gui/win32/gadgets_common.h"
 
@@ -103,19 +104,38 @@ int ItemCount(int gadget) {
     return count < 0 ? 0 : static_cast<int>(count);
 }
 
+// Wine hands the text of an entry between the ANSI and the Unicode side of a control through
+// a buffer of 512 characters on the stack, which a longer entry (a pasted query in the
+// history, a long table name) overruns. So the text is asked in the control's own character
+// set, and a Unicode one is turned into ANSI here, as that hand-over would.
 std::string ItemText(int gadget, int index) {
     GadgetRecord* record = FindGadget(gadget);
     if (record && record->kind == GadgetKind::CheckList)
         return std::string(GridCell(gadget, index, 0));
     const ItemMessages* messages = MessagesFor(record);
     if (!messages || index < 0) return {};
-    const LRESULT length =
-        SendMessageA(record->hwnd, messages->textLength, static_cast<WPARAM>(index), 0);
-    if (length < 0) return {};
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    const LRESULT copied = SendMessageA(record->hwnd, messages->text, static_cast<WPARAM>(index),
-                                        reinterpret_cast<LPARAM>(text.data()));
-    text.resize(copied < 0 ? 0 : static_cast<std::size_t>(copied));
+    const HWND hwnd = record->hwnd;
+    const auto at = static_cast<WPARAM>(index);
+    if (!IsWindowUnicode(hwnd)) {
+        const LRESULT length = SendMessageA(hwnd, messages->textLength, at, 0);
+        if (length < 0) return {};
+        std::string text(static_cast<std::size_t>(length) + 1, '\0');
+        const LRESULT copied =
+            SendMessageA(hwnd, messages->text, at, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(copied < 0 ? 0 : static_cast<std::size_t>(copied));
+        return text;
+    }
+    const LRESULT length = SendMessageW(hwnd, messages->textLength, at, 0);
+    if (length <= 0) return {};
+    std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
+    const LRESULT copied =
+        SendMessageW(hwnd, messages->text, at, reinterpret_cast<LPARAM>(wide.data()));
+    if (copied <= 0) return {};
+    const int count = static_cast<int>(std::min<LRESULT>(copied, length));
+    const int bytes =
+        WideCharToMultiByte(CP_ACP, 0, wide.data(), count, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(std::max(bytes, 0)), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), count, text.data(), bytes, nullptr, nullptr);
     return text;
 }
 
