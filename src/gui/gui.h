@@ -158,7 +158,8 @@ bool CreateLabel(int window, int gadget, int x, int y, int width, int height,
                  const std::string& text, Align align);
 bool CreateButton(int window, int gadget, int x, int y, int width, int height,
                   const std::string& text);
-// `height` is the height of the closed box; `droppedHeight` of box and list together.
+// `height` is the height of the closed box; `droppedHeight` of box and list together. An
+// editable box takes a text of any length the program can hold.
 bool CreateCombo(int window, int gadget, int x, int y, int width, int height, int droppedHeight,
                  ComboStyle style);
 // Single-selection list box with sunken edge, both scroll bars, unsorted, exact height.

@@ -210,6 +210,43 @@ INSTANTIATE_TEST_SUITE_P(Breaks, SettingsQueryWithLineBreaks, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// A statement of 100,000 characters, as a generated query or a pasted list gets: a long IN
+// list whose end decides the result. Cut anywhere, it fails or selects nothing.
+std::string LongStatement() {
+    const std::string head = "SELECT 1 AS a, 2 AS b WHERE 2 IN (", tail = "2)";
+    std::string statement = head;
+    while (statement.size() + tail.size() + 3 <= 100000) statement += "0, ";
+    statement.append(100000 - tail.size() - statement.size(), ' ');
+    return statement + tail;
+}
+
+// The query box takes the whole text, the statement runs whole, and the history and the
+// settings file keep it whole, so that the next start runs it again as it was.
+TEST_F(SettingsHistory, AStatementOf100000CharactersRunsAndComesBackWhole) {
+    const std::string statement = LongStatement();
+    ASSERT_EQ(statement.size(), 100000u);
+    Start();
+    const std::string dir = OpenSomeDatabase();
+    Run(statement);
+    EXPECT_EQ(gui::GadgetText(QueryCombo).size(), statement.size());
+    EXPECT_EQ(Headers(), (Strings{"a", "b"})) << Message();
+    EXPECT_EQ(Cells(), (std::vector<Strings>{{"1", "2"}}));
+    EXPECT_TRUE(AppState.QueryHistory == Strings{statement});
+    EXPECT_TRUE(Items(QueryCombo) == Strings{statement});
+    Stop();
+    EXPECT_TRUE(Ini() == "[Last Dir]\r\nLast Database Dir = " + dir +
+                             "\r\n[Queries]\r\nQuery 0 = " + statement + "\r\n")
+        << "Quillet.ini holds " << Ini().size() << " bytes";
+
+    Start();
+    EXPECT_TRUE(Items(QueryCombo) == Strings{statement});
+    Open(dir_.File("some.db"));
+    gui::driver::ChooseEntry(QueryCombo, 0);
+    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
+    Idle();
+    EXPECT_EQ(Cells(), (std::vector<Strings>{{"1", "2"}})) << Message();
+}
+
 // The group "Queries" holding Query 0 = q<first> to Query <count - 1> = q<first + count - 1>.
 std::string QueriesGroup(int first, int count) {
     std::string group = "[Queries]\r\n";

@@ -112,6 +112,9 @@ bool CreateCombo(int window, int gadget, int x, int y, int width, int height, in
     HWND hwnd = CreateGadgetControl(window, gadget, GadgetKind::Combo, "COMBOBOX", styles, 0, x, y,
                                     width, droppedHeight, "");
     if (!hwnd) return false;
+    // The edit field of a combo box takes 30,000 characters unless told otherwise, and cuts
+    // a longer paste without a word; zero lifts the cap to the largest text the system holds.
+    if (style == ComboStyle::Editable) SendMessageA(hwnd, CB_LIMITTEXT, 0, 0);
     GadgetRecord& record = *FindGadget(gadget);
     record.comboStyle = style;
     record.closedHeight = height;
