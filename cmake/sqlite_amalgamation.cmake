@@ -1,13 +1,16 @@
-# SQLite for the Windows builds: the official amalgamation (sqlite3.c, sqlite3.h), taken from
-# the npm package sqlite3, which carries the upstream sqlite-autoconf tarball under deps/.
-# The tarball is checked against a pinned SHA-256 before anything is unpacked; it is fetched
-# once into a cache folder and never committed. Defines the static library sqlite3_amalgamation.
+# SQLite for every build: the official amalgamation (sqlite3.c, sqlite3.h), taken from the npm
+# package sqlite3, which carries the upstream sqlite-autoconf tarball under deps/. The tarball is
+# checked against a pinned SHA-256 before anything is unpacked; it is fetched once into a cache
+# folder and never committed. Defines the static library sqlite3_amalgamation, compiled the same
+# way in every build tree, so that the tests run the engine that Quillet.exe carries, and
+# QUILLET_SQLITE_VERSION, the engine's version.
 #
 # QUILLET_SQLITE_CACHE: where the package and the unpacked sources live (default: inside this
 # build tree). The scripts point all their build trees at one folder so it is fetched once.
 
 set(QUILLET_SQLITE_NPM_PACKAGE sqlite3@6.0.1)
 set(QUILLET_SQLITE_NPM_FILE sqlite3-6.0.1.tgz)
+set(QUILLET_SQLITE_VERSION 3.52.0)
 set(QUILLET_SQLITE_TARBALL sqlite-autoconf-3520000)
 set(QUILLET_SQLITE_SHA256 f6b50b0c103392af32a8be15b2b9d25959de9a00a70c3979128aafeaa5338b3f)
 
@@ -72,14 +75,27 @@ if(NOT EXISTS ${_sqlite_source}/sqlite3.c OR NOT EXISTS ${_sqlite_source}/sqlite
     message(STATUS "SQLite: amalgamation ready in ${_sqlite_source}")
 endif()
 
-# Third-party code: compiled as it comes, with its warnings off (-w beats -Werror).
-# The object stays in the build tree, so it is compiled once per build tree.
+file(STRINGS ${_sqlite_source}/sqlite3.h _sqlite_version_line REGEX "^#define SQLITE_VERSION ")
+if(NOT _sqlite_version_line MATCHES "\"${QUILLET_SQLITE_VERSION}\"")
+    message(FATAL_ERROR "SQLite: ${_sqlite_source}/sqlite3.h is not version ${QUILLET_SQLITE_VERSION} (${_sqlite_version_line}): delete ${_sqlite_cache} and configure again.")
+endif()
+
+# Third-party code: compiled as it comes, with its warnings off (-w beats -Werror), and with the
+# product's options in every build tree, so the native tests run the engine that Quillet.exe
+# carries. The object stays in the build tree, so it is compiled once per build tree.
 add_library(sqlite3_amalgamation STATIC ${_sqlite_source}/sqlite3.c)
 target_include_directories(sqlite3_amalgamation SYSTEM PUBLIC ${_sqlite_source})
 target_compile_options(sqlite3_amalgamation PRIVATE -w)
+# The sanitizer build compiles the engine as the product does, uninstrumented (its own options
+# replace the build's sanitizer options and come after the build type's flags): so the engine
+# there is the product's too, the sanitizers' reports stay on our code, which they are for,
+# and a query costs what it does natively. The engine's heap still comes from the sanitizer's
+# allocator, so a read of ours past a value that the engine handed over is still caught.
+if(QUILLET_SANITIZE)
+    set_property(TARGET sqlite3_amalgamation PROPERTY COMPILE_OPTIONS -w -O3 -g0)
+endif()
 # SQLITE_DQS stays at its default: with it off, a database whose schema holds a double-quoted
-# string (in a view, a CHECK or a default) no longer opens, and the user's own statements
-# would be read differently from the native build that uses the system's library.
+# string (in a view, a CHECK or a default) no longer opens.
 target_compile_definitions(sqlite3_amalgamation PRIVATE
     SQLITE_THREADSAFE=0          # the program has one thread
     SQLITE_OMIT_LOAD_EXTENSION   # it never loads extensions

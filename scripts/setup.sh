@@ -12,7 +12,7 @@ PACKAGES=(
     wine wine32:i386 wine64 wine32-preloader:i386 wine64-preloader fonts-liberation
     qemu-user-static
     xvfb xauth xdotool x11-apps imagemagick xclip
-    sqlite3 libsqlite3-dev googletest libgtest-dev
+    sqlite3 googletest libgtest-dev
     clang libclang-rt-14-dev
 )
 

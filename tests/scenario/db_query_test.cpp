@@ -67,6 +67,14 @@ TEST_F(DbQuery, AMisspeltStatementIsRememberedAndLeavesColumnZeroOfTheOldRows) {
     EXPECT_EQ(AppState.LastAction, "RunQuery");
 }
 
+// The tests run the engine that Quillet.exe carries, whose version decides how a real number
+// reads: older engines wrote 0.1 + 0.2 as 0.3 and 1e15 as 1.0e+15.
+TEST_F(DbQuery, ResultsComeFromThePinnedEngine) {
+    Run("SELECT sqlite_version() AS v, 0.1 + 0.2 AS r, 1e15 AS e");
+    EXPECT_EQ(Cells(),
+              (Grid{{QUILLET_SQLITE_VERSION, "0.30000000000000004", "1000000000000000.0"}}));
+}
+
 TEST_F(DbQuery, NothingToQueryIsReportedAndNothingRemembered) {
     Run("SELECT * FROM people");
     const auto history = AppState.QueryHistory;
