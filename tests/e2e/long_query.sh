@@ -28,7 +28,7 @@ paste_statement() {
         wait_idle
         xclip -i -selection clipboard <"$E2E_WORK/statement.txt"
         key Home shift+End ctrl+v
-        wait_idle
+        wait_idle 600 # the edit field lays out the whole text, slowly where qemu runs the program
         printf 'e2e placeholder' | xclip -i -selection clipboard
         key Home shift+End ctrl+Insert End
         if wait_clipboard_change 60 && cmp -s "$E2E_WORK/clipboard.txt" "$E2E_WORK/statement.txt"; then
