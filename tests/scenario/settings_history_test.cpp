@@ -210,21 +210,25 @@ INSTANTIATE_TEST_SUITE_P(Breaks, SettingsQueryWithLineBreaks, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
-// A statement of 100,000 characters, as a generated query or a pasted list gets: a long IN
-// list whose end decides the result. Cut anywhere, it fails or selects nothing.
+// A statement of 40,000 characters, past the 30,000 that the system's edit field takes by
+// itself, as a generated query or a pasted list gets: a long IN list whose end decides the
+// result. Cut anywhere, it fails or selects nothing. (Wine's edit field lays a line out anew
+// whenever it is touched, so 100,000 characters take minutes on the real controls; the e2e
+// script long_query.sh pastes that many into Quillet.exe.)
+constexpr std::size_t kLongStatement = 40000;
 std::string LongStatement() {
     const std::string head = "SELECT 1 AS a, 2 AS b WHERE 2 IN (", tail = "2)";
     std::string statement = head;
-    while (statement.size() + tail.size() + 3 <= 100000) statement += "0, ";
-    statement.append(100000 - tail.size() - statement.size(), ' ');
+    while (statement.size() + tail.size() + 3 <= kLongStatement) statement += "0, ";
+    statement.append(kLongStatement - tail.size() - statement.size(), ' ');
     return statement + tail;
 }
 
 // The query box takes the whole text, the statement runs whole, and the history and the
 // settings file keep it whole, so that the next start runs it again as it was.
-TEST_F(SettingsHistory, AStatementOf100000CharactersRunsAndComesBackWhole) {
+TEST_F(SettingsHistory, AStatementPastTheEditFieldsOwnLimitRunsAndComesBackWhole) {
     const std::string statement = LongStatement();
-    ASSERT_EQ(statement.size(), 100000u);
+    ASSERT_EQ(statement.size(), kLongStatement);
     Start();
     const std::string dir = OpenSomeDatabase();
     Run(statement);
