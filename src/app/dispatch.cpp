@@ -137,6 +137,7 @@ void ReportEscapedFailure(const char* text) {
 }  // namespace
 
 void Dispatch(const gui::Event& event) {
+    BeginAction();
     try {
         RunAction(event);
     } catch (const std::bad_alloc&) {

@@ -17,6 +17,9 @@ constexpr auto PumpInterval = std::chrono::milliseconds(15);
 
 Clock::time_point lastLook{};
 bool lookOwed = false;
+bool stopRequested = false;
+Clock::time_point gapStart{};  // of the gap that the next look ends
+Clock::duration longestGap{};
 
 // Reading the clock is itself a system call on some systems (a few hundred nanoseconds under
 // Wine), as much as a row of a fill costs. So it is read only every `clockStride` calls: the
@@ -35,7 +38,10 @@ void PumpEventsNow() {
     gui::Event dropped;
     while (gui::PollEvent(dropped)) {
     }
+    if (gui::TakeStopKey()) stopRequested = true;
     lastLook = Clock::now();
+    longestGap = std::max(longestGap, lastLook - gapStart);
+    gapStart = lastLook;
     lookOwed = false;
 }
 
@@ -57,6 +63,18 @@ void PumpEvents() {
     PumpEventsNow();
 }
 
+void BeginAction() {
+    gui::TakeStopKey();
+    stopRequested = false;
+    lastLook = Clock::time_point{};
+    clockStride = 1;
+    callsBeforeClockRead = 0;
+}
+
+bool StopRequested() {
+    return stopRequested;
+}
+
 void DropEventsOwedByPump() {
     if (lookOwed) PumpEventsNow();
     // The next action starts with a fresh stride: its first calls may be slow ones.
@@ -70,4 +88,11 @@ void ResetPumpState() {
     clockStride = 1;
     callsBeforeClockRead = 0;
     lastClockRead = Clock::time_point{};
+    stopRequested = false;
+    gapStart = Clock::now();
+    longestGap = Clock::duration{};
+}
+
+double LongestPumpGapMs() {
+    return std::chrono::duration<double, std::milli>(longestGap).count();
 }

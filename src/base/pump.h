@@ -1,5 +1,6 @@
 // The pump: how a long action keeps the windows painted. Program events taken meanwhile are
-// dropped, so input given during an action never runs after it.
+// dropped, so input given during an action never runs after it; only the stop key
+// (Escape) is noted, and the action that asks StopRequested ends early.
 #pragma once
 
 // Keeps the windows painted during long actions; program events taken meanwhile are
@@ -7,8 +8,16 @@
 void PumpEvents();
 // Like PumpEvents, but always looks at the queue.
 void PumpEventsNow();
+// Called as an action begins: forgets a stop key given before it, and lets the action's first
+// PumpEvents look at the queue, so that a stop given as the action starts is seen at once.
+void BeginAction();
+// Whether a look at the queue since the action began met the stop key (gui::TakeStopKey).
+bool StopRequested();
 // Called when an action has ended: when a PumpEvents of that action skipped its look, the
 // queue is looked at now, so that input given during the action is dropped, not deferred.
 void DropEventsOwedByPump();
-// Forgets the pump's clock and debt; start-up calls it.
+// Forgets the pump's clock, debt, stop and longest gap; start-up calls it.
 void ResetPumpState();
+// For the benchmarks: the longest time, in milliseconds, between two looks at the queue since
+// ResetPumpState (the first look after it counts from the reset). The program never asks.
+double LongestPumpGapMs();

@@ -1,29 +1,72 @@
 // The database access layer: the one place that talks to the SQLite engine. It owns every
 // connection it opened, in the order of opening, until DbCloseAll at shutdown (or DbClose
 // when the program lets go of one); text crosses it as 8-bit strings (base/text_conversion.h).
+// Inside the engine's own calls the windows stay painted and the stop key is heard: see
+// PumpDuringStep and WaitForLock.
 #include "db/db_access.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "base/pump.h"
 #include "base/text_conversion.h"
 
 struct DbConnection {
     sqlite3* engine = nullptr;          // never null while the record exists
     sqlite3_stmt* statement = nullptr;  // the statement in progress, or none
     bool lastStepOk = true;             // false when the last step ended in an error
+    int busyTimeoutMs = 0;              // how long WaitForLock waits for one lock
 };
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int ProductBusyTimeoutMs = 20000;
 int busyTimeoutMs = ProductBusyTimeoutMs;
+bool progressPump = true;
+
+// The engine calls PumpDuringStep every ProgressOps steps of its virtual machine. Measured
+// (bench/pump_bench.cpp): a step of a scan or of a recursive count takes 3 to 30 ns natively
+// and up to ten times that under qemu, so 1000 steps are 3 to 300 us, and the pump, which
+// reads its clock only every few calls while they come fast, looks at the queue every 15 ms
+// or so; the callback itself costs a call and a decrement, lost in the thousand steps.
+constexpr int ProgressOps = 1000;
+
+// The engine's progress callback: the windows stay painted through a step that runs long
+// (before the first row, a sort, an aggregate, a record count) as the fill keeps them painted
+// between rows, and the stop key ends the statement: the call in progress then answers
+// SQLITE_INTERRUPT, which reads as the end of the rows or a failed prepare.
+int PumpDuringStep(void*) {
+    PumpEvents();
+    return StopRequested() ? 1 : 0;
+}
+
+// The engine's busy handler, in place of its own busy timeout, which sleeps for the whole
+// wait with the windows unserviced. Waits for the lock in short sleeps with a look at the
+// queue after each, up to the connection's timeout; the stop key ends the wait at once. The
+// engine then answers SQLITE_BUSY as after its own timeout. `attempts` is 0 at the start of
+// each wait, which restarts the clock.
+constexpr int LockWaitSliceMs = 10;
+Clock::time_point lockWaitStart{};
+
+int WaitForLock(void* record, int attempts) {
+    const Clock::time_point now = Clock::now();
+    if (attempts == 0) lockWaitStart = now;
+    const auto timeout =
+        std::chrono::milliseconds(static_cast<DbConnection*>(record)->busyTimeoutMs);
+    if (StopRequested() || now - lockWaitStart >= timeout) return 0;
+    sqlite3_sleep(LockWaitSliceMs);
+    PumpEventsNow();
+    return StopRequested() ? 0 : 1;
+}
 
 std::vector<std::unique_ptr<DbConnection>>& Connections() {
     static std::vector<std::unique_ptr<DbConnection>> connections;
@@ -141,9 +184,11 @@ DbHandle DbOpen(const std::string& path) {
         sqlite3_close(engine);  // harmless on null
         return nullptr;
     }
-    sqlite3_busy_timeout(engine, busyTimeoutMs);
     auto record = std::make_unique<DbConnection>();
     record->engine = engine;
+    record->busyTimeoutMs = busyTimeoutMs;
+    sqlite3_busy_handler(engine, WaitForLock, record.get());
+    if (progressPump) sqlite3_progress_handler(engine, ProgressOps, PumpDuringStep, nullptr);
     Connections().push_back(std::move(record));
     return Connections().back().get();
 }
@@ -235,4 +280,8 @@ long long DbReadAllText(DbHandle connection, const std::string& statementText) {
 
 void DbUseBusyTimeout(int milliseconds) {
     busyTimeoutMs = milliseconds > 0 ? milliseconds : ProductBusyTimeoutMs;
+}
+
+void DbUseProgressPump(bool on) {
+    progressPump = on;
 }

@@ -11,7 +11,10 @@ struct DbConnection;
 using DbHandle = DbConnection*;  // nullptr is none
 
 // Opens an existing database file read-write (read-only when the file is write-protected);
-// never creates a file. Busy timeout 20000 ms. None on failure.
+// never creates a file. None on failure. A lock another program holds is waited for up to
+// 20000 ms. While the engine works and while it waits, the windows are pumped (PumpEvents)
+// and a stop key (StopRequested) ends the statement: the step or prepare in progress then
+// fails, the rows read before it stay valid.
 DbHandle DbOpen(const std::string& path);
 // Finalises the current statement, then prepares the first statement of the text. True
 // when prepared (also for a text holding no statement: then there is no current statement).
@@ -47,3 +50,6 @@ long long DbReadAllText(DbHandle connection, const std::string& statementText);
 // For tests that hold a lock on a database: the busy timeout of connections opened from now
 // on; 0 restores the program's 20000 ms. The program itself never calls it.
 void DbUseBusyTimeout(int milliseconds);
+// For the benchmarks, which time the engine with and without the pump inside its steps:
+// whether connections opened from now on pump (the program's way, and the default).
+void DbUseProgressPump(bool on);

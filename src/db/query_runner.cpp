@@ -14,6 +14,7 @@
 #include "base/pump.h"
 #include "base/status.h"
 #include "db/db_access.h"
+#include "db/statement_status.h"
 #include "gui/gui.h"
 #include "settings/query_history.h"
 
@@ -29,8 +30,12 @@ constexpr char FittingMessage[] =
 constexpr char StoppedEarlyMessage[] = "The query stopped early after ";
 constexpr char EngineErrorEnd[] = " lines of data, the database reported an error";
 constexpr char NoMemoryEnd[] = " lines of data, there was not enough memory for more";
+constexpr char StoppedEnd[] = " lines of data, the user stopped it";
+// The stop key came before the statement gave its first row: while it was prepared or waited
+// for a lock. The grid keeps what it showed, as for a statement that could not be prepared.
+constexpr char StoppedBeforeMessage[] = "The query was stopped by the user before it began";
 
-enum class FillEnd { Complete, EngineError, OutOfMemory };
+enum class FillEnd { Complete, EngineError, OutOfMemory, Stopped };
 
 // The column work pumps once per column, as the fill does once per row: a result may have
 // thousands of columns, and the windows stay painted meanwhile.
@@ -65,10 +70,11 @@ void FitColumns(int n) {
     }
 }
 
-// Appends one grid row per result row until the rows end, the engine fails or the grid can
-// hold no more. The row is assembled as views into the engine's row or into per-column
-// buffers that are reused from row to row, so the loop allocates nothing per cell. A
-// converted value too large for its buffer ends the fill like a full grid.
+// Appends one grid row per result row until the rows end, the engine fails, the user stops
+// the statement (its step then fails) or the grid can hold no more. The row is assembled as views
+// into the engine's row or into per-column buffers that are reused from row to row, so the loop
+// allocates nothing per cell. A converted value too large for its buffer ends the fill like a full
+// grid.
 FillEnd FillRows(int n) {
     try {
         std::vector<std::string> buffers(static_cast<std::size_t>(n));
@@ -82,7 +88,9 @@ FillEnd FillRows(int n) {
     } catch (const std::bad_alloc&) {
         return FillEnd::OutOfMemory;
     }
-    return DbLastStepOk(AppState.Db) ? FillEnd::Complete : FillEnd::EngineError;
+    // A statement that ended cleanly is complete, even when the stop key came at its end.
+    if (DbLastStepOk(AppState.Db)) return FillEnd::Complete;
+    return StopRequested() ? FillEnd::Stopped : FillEnd::EngineError;
 }
 
 void ReportFill(FillEnd end) {
@@ -99,6 +107,9 @@ void ReportFill(FillEnd end) {
         case FillEnd::OutOfMemory:
             ShowStatus(StatusError, StoppedEarlyMessage + rows + NoMemoryEnd);
             break;
+        case FillEnd::Stopped:
+            ShowStatus(StatusInfo, StoppedEarlyMessage + rows + StoppedEnd);
+            break;
     }
     ShowStatus(StatusCount, rows + " Record(s)");
 }
@@ -114,9 +125,13 @@ void RunStatement() {
         return;
     }
     RememberQuery();
+    ShowStatementRunning();
     RemoveColumns();
     if (!DbQuery(AppState.Db, AppState.QueryText)) {
-        ShowStatus(StatusError, NotRetrievedMessage);
+        if (StopRequested())
+            ShowStatus(StatusInfo, StoppedBeforeMessage);
+        else
+            ShowStatus(StatusError, NotRetrievedMessage);
         return;
     }
     gui::GridClearRows(ResultList);

@@ -8,8 +8,10 @@
 
 #include "base/app_state.h"
 #include "base/ids.h"
+#include "base/pump.h"
 #include "base/status.h"
 #include "db/db_access.h"
+#include "db/statement_status.h"
 #include "gui/gui.h"
 
 namespace {
@@ -19,6 +21,14 @@ constexpr char CancelledMessage[] =
 constexpr char NoTableNamesMessage[] = "The table names could not be retrieved";
 constexpr char NoColumnsMessage[] = "The column information could not be retrieved";
 constexpr char NoCountMessage[] = "Could not get the number of records in the database";
+
+// A statement that failed because the user stopped it says so instead of its failure.
+void ShowFailure(const char* message) {
+    if (StopRequested())
+        ShowStatementStopped();
+    else
+        ShowStatus(StatusError, message);
+}
 
 // The name as an SQL identifier in double quotes, inner double quotes doubled, so that
 // names with blanks, quotes or brackets reach the engine whole.
@@ -111,11 +121,12 @@ void OpenDatabase() {
 
 void GetTableNames() {
     std::vector<std::string> names;
+    ShowStatementRunning();
     if (ReadTableNames(names)) {
         gui::ClearItems(TableList);
         for (const std::string& name : names) gui::AddItem(TableList, name);
     } else {
-        ShowStatus(StatusError, NoTableNamesMessage);
+        ShowFailure(NoTableNamesMessage);
     }
     AppState.LastAction = "GetTableNames";
 }
@@ -131,11 +142,14 @@ void ShowTableColumns() {
         const int selected = gui::SelectedItem(TableList);
         AppState.CurrentTable = selected >= 0 ? gui::ItemText(TableList, selected) : std::string();
     }
+    ShowStatementRunning();
     if (!ListColumns()) {
-        ShowStatus(StatusError, NoColumnsMessage);
+        ShowFailure(NoColumnsMessage);
     } else {
         ShowStatus(StatusCount, CountRecords(RecordCountStatement(AppState.CurrentTable)));
-        ShowStatus(StatusInfo, "Current table name is [ " + AppState.CurrentTable + "]");
+        // A stopped count keeps its message in view.
+        if (!StopRequested())
+            ShowStatus(StatusInfo, "Current table name is [ " + AppState.CurrentTable + "]");
     }
     AppState.LastAction = "GetColumnName";
 }
@@ -149,7 +163,7 @@ std::string CountRecords(const std::string& statementText) {
         DbFinish(AppState.Db);
     }
     if (!counted) {
-        ShowStatus(StatusError, NoCountMessage);
+        ShowFailure(NoCountMessage);
         return "0";
     }
     return answer;

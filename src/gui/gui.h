@@ -64,6 +64,13 @@ Event WaitEvent();
 // True when a program event is queued or a window message is pending; does not take it.
 bool EventsPending();
 
+// The stop key: Escape without modifiers, pressed while a window of the program is active.
+// Taking the key's message (PollEvent, WaitEvent) notes it before the shortcuts and the
+// focused gadget see the key, which then handle it as they always do. Answers whether the
+// key was noted since the last call, and forgets it. A long action asks after it pumps, so
+// the one key it does not drop is this.
+bool TakeStopKey();
+
 // ---------------------------------------------------------------------------------------
 // Keyboard shortcuts: per window, taken before the focused gadget sees the key, only while
 // that window is active; modifiers must match exactly. Registering the same key and
@@ -277,16 +284,19 @@ std::string TrayTooltip(int icon);
 
 enum class ClipboardResult {
     Placed,
+    Abandoned,   // the fill gave up: the clipboard was not touched
     CannotOpen,  // another program holds the clipboard open
     NoMemory,    // the memory for the text cannot be had
     Refused,     // the system did not take the text (the clipboard was emptied)
 };
-// Writes the text into the memory it is given: exactly the announced length, no more.
-using ClipboardFill = std::function<void(char* bytes)>;
+// Writes the text into the memory it is given: exactly the announced length, no more. False
+// when it gave up before the end: the half-written text is then thrown away.
+using ClipboardFill = std::function<bool(char* bytes)>;
 // Places a text of `length` bytes in the ANSI text format, ended by one NUL, written once
 // into the clipboard's own memory: the memory is had and `fill` writes the text into it
 // before the clipboard is opened, emptied and given it. So every failure but Refused leaves
-// what the clipboard held; `fill` runs only when the memory was had.
+// what the clipboard held, and so does a fill that gives up (Abandoned); `fill` runs only
+// when the memory was had.
 ClipboardResult SetClipboardText(std::uint64_t length, const ClipboardFill& fill);
 
 // ---------------------------------------------------------------------------------------

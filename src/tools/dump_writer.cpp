@@ -35,6 +35,10 @@ constexpr char SavingMessage[] = "Saving Line ";  // and the number of the row
 constexpr char NoChoiceMessage[] = "Both data delimiter and data separator must be set";
 constexpr char NotCreatedMessage[] = "The data dump file could not be created";
 constexpr char NotWrittenMessage[] = "The data dump file could not be written: ";
+// and the number of lines written, which the file holds whole.
+constexpr char StoppedMessage[] = "The data dump was stopped by the user after ";
+
+enum class WriteEnd { Complete, Failed, Stopped };
 
 // The file is created anew, else an existing one is emptied; closed when neither works.
 sys::File CreateDumpFile(const std::string& path) {
@@ -55,8 +59,8 @@ void ShowSavingLine(int row) {
     ShowStatus(StatusInfo, SavingMessage + std::to_string(row));
 }
 
-// Writes every row; false as soon as a write fails.
-bool WriteRows(DumpBuffer& buffer, char delimiter, char separator) {
+// Writes every row, until a write fails or the user stops it; `lines` counts the rows written.
+WriteEnd WriteRows(DumpBuffer& buffer, char delimiter, char separator, int& lines) {
     const int rows = AppState.ResultRowCount;
     const int columns = AppState.ResultColumnCount;
     std::vector<int> ticked;
@@ -72,7 +76,9 @@ bool WriteRows(DumpBuffer& buffer, char delimiter, char separator) {
             buffer.PutValue(gui::GridCell(ResultList, r, c), delimiter);
         }
         buffer.PutLineEnd();
-        if (buffer.Failed()) return false;
+        if (buffer.Failed()) return WriteEnd::Failed;
+        lines = r + 1;
+        if (StopRequested()) return buffer.Flush() ? WriteEnd::Stopped : WriteEnd::Failed;
         // The clock is read every RowsPerClockLook rows only: a row of the usual size takes
         // under a microsecond, and the pace wanted is only that of the display.
         if (r == 0 || r == rows - 1 || r % RowsPerClockLook == 0) {
@@ -84,7 +90,7 @@ bool WriteRows(DumpBuffer& buffer, char delimiter, char separator) {
             }
         }
     }
-    return buffer.Flush();
+    return buffer.Flush() ? WriteEnd::Complete : WriteEnd::Failed;
 }
 
 }  // namespace
@@ -103,7 +109,11 @@ void ExportDump() {
         return;
     }
     DumpBuffer buffer(file);
-    const bool written = WriteRows(buffer, delimiter, separator);
+    int lines = 0;
+    const WriteEnd end = WriteRows(buffer, delimiter, separator, lines);
     file.Close();
-    if (!written) ShowStatus(StatusError, NotWrittenMessage + path);
+    if (end == WriteEnd::Failed) ShowStatus(StatusError, NotWrittenMessage + path);
+    if (end == WriteEnd::Stopped)
+        ShowStatus(StatusInfo,
+                   StoppedMessage + std::to_string(lines) + " lines, written to " + path);
 }

@@ -1,7 +1,8 @@
 // The search over the result grid: one matching rule (the search term, lower-cased by the
 // ANSI rule, anywhere inside the cell lower-cased the same way) and the three ways of
 // looking: the first match, the next row with matches, and all matches at once. The search
-// never selects rows, never changes a cell's text and reports nothing.
+// never selects rows, never changes a cell's text and reports nothing, but that the user
+// stopped Find all.
 #include "tools/find.h"
 
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "base/app_state.h"
 #include "base/ids.h"
+#include "base/pump.h"
+#include "base/status.h"
 #include "gui/gui.h"
 #include "sys/sys.h"
 
@@ -93,17 +96,21 @@ void FindNextMatch() {
     }
 }
 
-// Every match scrolls its row into view. The grid is not painted while the scan runs, so
-// only where it ends up counts: matches come in rising row order, and bringing each into view
-// with the least scrolling leaves the grid where bringing in the first and then the last
-// leaves it. Two scrolls instead of one per match keep the scan of millions of cells fast.
+// Every match scrolls its row into view. Only where the grid ends up counts: matches come in
+// rising row order, and bringing each into view with the least scrolling leaves the grid where
+// bringing in the first and then the last leaves it. Two scrolls instead of one per match
+// keep the scan of millions of cells fast. The scan pumps once per row, so the windows stay
+// painted and the stop key ends it; the rows scanned by then keep their colours.
 void FindAllMatches() {
     AppState.SearchTerm = LoweredFindText();
     const TermMatcher matches(AppState.SearchTerm);
     const int rows = AppState.ResultRowCount;
     const int columns = AppState.ResultColumnCount;
     int firstMatchRow = -1, lastMatchRow = -1;
-    for (int row = 0; row < rows; ++row) {
+    int row = 0;
+    for (; row < rows; ++row) {
+        PumpEvents();
+        if (StopRequested()) break;
         for (int column = 0; column < columns; ++column) {
             // Normal, or right away the highlight: the same cell painted once, not twice.
             const bool match = matches(gui::GridCell(ResultList, row, column));
@@ -115,4 +122,7 @@ void FindAllMatches() {
     }
     if (firstMatchRow >= 0) gui::GridEnsureVisible(ResultList, firstMatchRow);
     if (lastMatchRow != firstMatchRow) gui::GridEnsureVisible(ResultList, lastMatchRow);
+    if (row < rows)
+        ShowStatus(StatusInfo, "Find all was stopped by the user after " + std::to_string(row) +
+                                   " of " + std::to_string(rows) + " lines");
 }

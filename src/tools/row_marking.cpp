@@ -19,6 +19,8 @@
 namespace {
 
 constexpr char NothingMarkedMessage[] = "There is nothing marked to copy from!!";
+constexpr char CopyStoppedMessage[] =
+    "The copy was stopped by the user, the clipboard keeps what it held";
 
 constexpr char CannotOpenMessage[] =
     "Cannot put the marked lines on the clipboard, another program holds it open";
@@ -56,8 +58,8 @@ char* WriteLine(int row, char* out) {
 }
 
 // Collects the marked rows of the result in grid order as runs and answers the length of
-// their text, counted in 64 bits so that no sum overflows in the 32-bit program. Throws
-// std::bad_alloc when the runs do not fit in memory.
+// their text, counted in 64 bits so that no sum overflows in the 32-bit program; stops early
+// when the user stops the copy. Throws std::bad_alloc when the runs do not fit in memory.
 std::uint64_t MeasureMarkedRows(std::vector<RowRun>& runs) {
     std::uint64_t length = 0;
     for (int row = gui::GridNextSelectedRow(ResultList, -1);
@@ -69,18 +71,22 @@ std::uint64_t MeasureMarkedRows(std::vector<RowRun>& runs) {
             runs.push_back(RowRun{row, row});
         length += LineLength(row);
         PumpEvents();
+        if (StopRequested()) break;
     }
     return length;
 }
 
-// Writes the lines of the runs, exactly the length MeasureMarkedRows answered for them.
-void WriteLines(const std::vector<RowRun>& runs, char* out) {
+// Writes the lines of the runs, exactly the length MeasureMarkedRows answered for them; false
+// when the user stopped the copy before the end, so the half-written text is never placed.
+bool WriteLines(const std::vector<RowRun>& runs, char* out) {
     for (const RowRun& run : runs) {
         for (int row = run.first; row <= run.last; ++row) {
             out = WriteLine(row, out);
             PumpEvents();
+            if (StopRequested()) return false;
         }
     }
+    return true;
 }
 
 int LineCount(const std::vector<RowRun>& runs) {
@@ -89,23 +95,33 @@ int LineCount(const std::vector<RowRun>& runs) {
     return count;
 }
 
+// Marks (or unmarks) every row, pumping once per row so that the windows stay painted and
+// the stop key ends it; then reports the count, or how far it came when stopped.
+void SetAllRowsMarked(bool marked, const char* doneMessageEnd) {
+    int row = 0;
+    for (; row < AppState.ResultRowCount; ++row) {
+        PumpEvents();
+        if (StopRequested()) break;
+        gui::GridSetRowSelected(ResultList, row, marked);
+        gui::GridSetRowFocused(ResultList, row, marked);  // one row holds it: the last ends with it
+    }
+    if (row < AppState.ResultRowCount)
+        ShowStatus(StatusInfo, std::string(marked ? "Marking" : "Unmarking") +
+                                   " was stopped by the user after " + std::to_string(row) +
+                                   " of " + std::to_string(AppState.ResultRowCount) + " lines");
+    else
+        ShowStatus(StatusInfo, std::to_string(AppState.ResultRowCount) + doneMessageEnd);
+}
+
 }  // namespace
 
 void MarkAllRows() {
     gui::SetFocus(ResultList);
-    for (int row = 0; row < AppState.ResultRowCount; ++row) {
-        gui::GridSetRowSelected(ResultList, row, true);
-        gui::GridSetRowFocused(ResultList, row, true);  // one row holds it: the last ends with it
-    }
-    ShowStatus(StatusInfo, std::to_string(AppState.ResultRowCount) + TaggedMessageEnd);
+    SetAllRowsMarked(true, TaggedMessageEnd);
 }
 
 void UnmarkAllRows() {
-    for (int row = 0; row < AppState.ResultRowCount; ++row) {
-        gui::GridSetRowSelected(ResultList, row, false);
-        gui::GridSetRowFocused(ResultList, row, false);
-    }
-    ShowStatus(StatusInfo, std::to_string(AppState.ResultRowCount) + UntaggedMessageEnd);
+    SetAllRowsMarked(false, UntaggedMessageEnd);
 }
 
 void CopyMarkedRows() {
@@ -121,10 +137,17 @@ void CopyMarkedRows() {
         ShowStatus(StatusError, NoMemoryMessage);
         return;
     }
+    if (StopRequested()) {
+        ShowStatus(StatusInfo, CopyStoppedMessage);
+        return;
+    }
     // Also an empty text: with nothing marked the clipboard is emptied.
     const gui::ClipboardResult result =
-        gui::SetClipboardText(length, [&runs](char* bytes) { WriteLines(runs, bytes); });
+        gui::SetClipboardText(length, [&runs](char* bytes) { return WriteLines(runs, bytes); });
     switch (result) {
+        case gui::ClipboardResult::Abandoned:
+            ShowStatus(StatusInfo, CopyStoppedMessage);
+            break;
         case gui::ClipboardResult::Placed:
             // Appended piece by piece: g++ 12 warns falsely on "[" + std::to_string(...).
             ShowStatus(StatusInfo, std::string("[").append(std::to_string(LineCount(runs))) +

@@ -201,12 +201,14 @@ TEST_F(HeadlessModel, AnswersAreUsedOnceInTheOrderGiven) {
 }
 
 // How the clipboard answers a text of eight bytes: the memory is had and filled before the
-// clipboard is opened, so only a refused text costs what the clipboard held before.
+// clipboard is opened, so only a refused text costs what the clipboard held before; a fill
+// that gives up leaves it too.
 struct ClipboardCase {
     const char* name;
     bool held;
     std::uint64_t memoryLimit;
     bool refuses;
+    bool givesUp;
     gui::ClipboardResult result;
     bool filled;
     const char* clipboardAfter;
@@ -227,6 +229,7 @@ TEST_P(ClipboardPlacing, HasTheMemoryFirstAndKeepsTheOldTextWhereItCan) {
                                     [&](char* bytes) {
                                         text.copy(bytes, text.size());
                                         filled = true;
+                                        return !c.givesUp;
                                     }),
               c.result);
     EXPECT_EQ(filled, c.filled);
@@ -238,18 +241,19 @@ TEST_P(ClipboardPlacing, HasTheMemoryFirstAndKeepsTheOldTextWhereItCan) {
 INSTANTIATE_TEST_SUITE_P(
     HeadlessModel, ClipboardPlacing,
     ::testing::Values(
-        ClipboardCase{"Placed",               false, UINT64_MAX, false, gui::ClipboardResult::Placed,     true,  "1|Ann|\r\n"},
-        ClipboardCase{"MemoryJustEnough",     false, 8,          false, gui::ClipboardResult::Placed,     true,  "1|Ann|\r\n"},
-        ClipboardCase{"MemoryOneByteShort",   false, 7,          false, gui::ClipboardResult::NoMemory,   false, "theirs"},
-        ClipboardCase{"HeldByAnotherProgram", true,  UINT64_MAX, false, gui::ClipboardResult::CannotOpen, true,  "theirs"},
-        ClipboardCase{"RefusedBySystem",      false, UINT64_MAX, true,  gui::ClipboardResult::Refused,    true,  ""}),
+        ClipboardCase{"Placed",               false, UINT64_MAX, false, false, gui::ClipboardResult::Placed,     true,  "1|Ann|\r\n"},
+        ClipboardCase{"MemoryJustEnough",     false, 8,          false, false, gui::ClipboardResult::Placed,     true,  "1|Ann|\r\n"},
+        ClipboardCase{"MemoryOneByteShort",   false, 7,          false, false, gui::ClipboardResult::NoMemory,   false, "theirs"},
+        ClipboardCase{"HeldByAnotherProgram", true,  UINT64_MAX, false, false, gui::ClipboardResult::CannotOpen, true,  "theirs"},
+        ClipboardCase{"RefusedBySystem",      false, UINT64_MAX, true,  false, gui::ClipboardResult::Refused,    true,  ""},
+        ClipboardCase{"FillGivesUp",          false, UINT64_MAX, false, true,  gui::ClipboardResult::Abandoned,  true,  "theirs"}),
     [](const ::testing::TestParamInfo<ClipboardCase>& info) { return info.param.name; });
 // clang-format on
 
 TEST_F(HeadlessModel, ClipboardTextLongerThanAnyMemoryIsNotTried) {
     gui::driver::SetClipboardFromOutside("theirs");
     bool filled = false;
-    EXPECT_EQ(gui::SetClipboardText(UINT64_MAX - 1, [&](char*) { filled = true; }),
+    EXPECT_EQ(gui::SetClipboardText(UINT64_MAX - 1, [&](char*) { return filled = true; }),
               gui::ClipboardResult::NoMemory);
     EXPECT_FALSE(filled);
     EXPECT_EQ(gui::driver::ClipboardText(), "theirs");

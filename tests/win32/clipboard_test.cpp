@@ -31,6 +31,7 @@ class ClipboardTest : public ::testing::Test {
         return gui::SetClipboardText(length, [&](char* bytes) {
             text.copy(bytes, text.size());
             filled = true;
+            return true;
         });
     }
 

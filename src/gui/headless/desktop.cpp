@@ -113,7 +113,7 @@ ClipboardResult SetClipboardText(std::uint64_t length, const ClipboardFill& fill
     } catch (const std::exception&) {  // bad_alloc, or a length beyond max_size
         return ClipboardResult::NoMemory;
     }
-    fill(text.data());
+    if (!fill(text.data())) return ClipboardResult::Abandoned;
     if (m.clipboardHeld) return ClipboardResult::CannotOpen;
     if (m.clipboardRefuses) {
         m.clipboard.clear();

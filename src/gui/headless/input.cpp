@@ -3,6 +3,7 @@
 // focused gadget), producing program events; plus the shortcut registration and the
 // delayed input of the test hooks.
 #include <algorithm>
+#include <utility>
 
 #include "gui/event_queue.h"
 #include "gui/headless/headless_hooks.h"
@@ -100,6 +101,7 @@ bool Reachable(int window) {
 void ProcessKey(int key, int modifiers) {
     Window* window = WindowAt(State().activeWindow);
     if (window == nullptr) return;
+    if (key == KeyEscape && modifiers == ModNone) State().stopKey = true;
     if (const int command = Shortcuts().Lookup(window->number, key, modifiers)) {
         ProgramEvents().Push(Event{CommandEvent, window->number, command, 0});
         return;
@@ -148,6 +150,10 @@ Event WaitEvent() {
 
 bool EventsPending() {
     return !ProgramEvents().Empty() || !State().input.empty();
+}
+
+bool TakeStopKey() {
+    return std::exchange(State().stopKey, false);
 }
 
 void AddShortcut(int window, int key, int modifiers, int command) {

@@ -137,6 +137,7 @@ struct Model {
     };
     std::vector<DelayedInput> delayedInput;
     long polls = 0;
+    bool stopKey = false;  // see TakeStopKey
 
     std::string clipboard;
     bool clipboardHeld = false;

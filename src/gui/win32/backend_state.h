@@ -151,6 +151,7 @@ struct Backend {
     // Counts the looks at the message queue (from 1): input that changes a list's selection
     // reaches the controls only at one of them.
     unsigned long queueTurn = 1;
+    bool stopKey = false;  // see TakeStopKey
 };
 
 Backend& State();

@@ -18,12 +18,18 @@ ClipboardResult SetClipboardText(std::uint64_t length, const ClipboardFill& fill
         GlobalFree(memory);
         return ClipboardResult::NoMemory;
     }
+    bool filled = false;
     try {
-        fill(bytes);
+        filled = fill(bytes);
     } catch (...) {  // a fill that throws gives the memory back
         GlobalUnlock(memory);
         GlobalFree(memory);
         throw;
+    }
+    if (!filled) {
+        GlobalUnlock(memory);
+        GlobalFree(memory);
+        return ClipboardResult::Abandoned;
     }
     bytes[length] = '\0';
     GlobalUnlock(memory);

@@ -1,6 +1,7 @@
 // The bridge from window messages to program events: one message at a time, keys first
 // through the active window's shortcut table, then Tab and Shift+Tab focus movement,
 // everything else translated and dispatched to its window.
+#include <utility>
 #include <vector>
 
 #include "gui/event_queue.h"
@@ -57,6 +58,7 @@ void RouteMessage(const MSG& message) {
         const int modifiers = ModifiersOf();
         const int window = ActiveWindow();
         if (window) {
+            if (key == VK_ESCAPE && modifiers == ModNone) State().stopKey = true;
             if (int command = Shortcuts().Lookup(window, key, modifiers)) {
                 ProgramEvents().Push(Event{CommandEvent, window, command, 0});
                 return;
@@ -105,6 +107,10 @@ bool EventsPending() {
     ++State().queueTurn;  // looking may deliver messages sent by other threads
     MSG message;
     return PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE) != 0;
+}
+
+bool TakeStopKey() {
+    return std::exchange(State().stopKey, false);
 }
 
 void AddShortcut(int window, int key, int modifiers, int command) {
