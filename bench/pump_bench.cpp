@@ -1,0 +1,125 @@
+// What the pump inside the engine's steps costs, and how often it looks at the queue. Runs,
+// through the whole of RunQuery in the started program, the fill of SELECT * FROM big and a
+// count of 20,000,000 recursive steps, each with the engine's progress callback (the
+// program's way) and without it, run for run in turn: the ratio of the best times and the
+// median of the runs' ratios (target: at most 2 percent slower). During each count with the
+// callback it takes the longest gap between two looks at the queue (target: at most 50 ms).
+//   pump_bench DATABASE
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "base/app_state.h"
+#include "base/ids.h"
+#include "base/pump.h"
+#include "bench_support.h"
+#include "db/db_access.h"
+#include "db/query_runner.h"
+#include "gui/gui.h"
+
+namespace {
+
+constexpr int kRuns = 5;
+constexpr double kSlowerAtMost = 1.02;
+constexpr double kGapAtMostMs = 50;
+
+const char* const kFill = "SELECT * FROM big";
+const char* const kCount =
+    "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 20000000) "
+    "SELECT count(*) FROM c";
+
+// The program's connection opened anew, with or without the pump inside the engine's steps.
+bool Reopen(const std::string& path, bool pump) {
+    DbClose(AppState.Db);
+    DbUseProgressPump(pump);
+    AppState.Db = DbOpen(path);
+    return AppState.Db != nullptr;
+}
+
+// Seconds of one RunQuery of the statement, into an emptied grid; the longest gap between two
+// looks at the queue during it goes to `gapMs`.
+double TimedRun(const char* sql, double& gapMs) {
+    gui::SetGadgetText(QueryCombo, sql);
+    gui::GridClearRows(ResultList);
+    ResetPumpState();
+    Stopwatch stopwatch;
+    RunQuery();
+    const double seconds = stopwatch.Seconds();
+    gapMs = LongestPumpGapMs();
+    return seconds;
+}
+
+struct Series {
+    const char* name;
+    const char* sql;
+    std::vector<double> with, without, ratios, gapsMs;
+    int rows = -1;
+};
+
+void Report(const Series& s, bool showGap) {
+    const double bestWith = *std::min_element(s.with.begin(), s.with.end());
+    const double bestWithout = *std::min_element(s.without.begin(), s.without.end());
+    const double ratio = bestWith / bestWithout;
+    std::printf(
+        "%s: best with %.3f s, without %.3f s; with/without best %.3f, median %.3f"
+        " (target <= %.2f: %s)\n",
+        s.name, bestWith, bestWithout, ratio, Median(s.ratios), kSlowerAtMost,
+        ratio <= kSlowerAtMost ? "within" : "OVER");
+    if (!showGap) return;
+    const double longest = *std::max_element(s.gapsMs.begin(), s.gapsMs.end());
+    std::printf(
+        "%s: longest gap between two looks at the queue, with the callback: %.1f ms,"
+        " median of the runs %.1f ms (target <= %.0f: %s)\n",
+        s.name, longest, Median(s.gapsMs), kGapAtMostMs,
+        longest <= kGapAtMostMs ? "within" : "OVER");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: pump_bench DATABASE\n");
+        return 2;
+    }
+    const std::string path = argv[1];
+    if (!StartWithDatabase(path)) {
+        std::fprintf(stderr, "pump_bench: the program could not start with %s\n", path.c_str());
+        ShutDown();
+        return 1;
+    }
+    Series series[] = {{"fill", kFill, {}, {}, {}, {}}, {"count", kCount, {}, {}, {}, {}}};
+    std::printf("%s, %d runs of each, with the pump inside the engine's steps and without\n",
+                UnderWindows ? "Windows build" : "native", kRuns);
+    std::printf("%4s %6s %12s %12s %7s %10s\n", "run", "query", "with s", "without s", "ratio",
+                "gap ms");
+    bool complete = true;
+    for (int run = 1; run <= kRuns; ++run) {
+        for (Series& s : series) {
+            double gapMs = 0, unused = 0;
+            // Which goes first alternates, so that neither always meets a warmer cache.
+            double with = 0, without = 0;
+            for (int turn = 0; turn < 2; ++turn) {
+                const bool pump = (turn == 0) == (run % 2 == 1);
+                complete = Reopen(path, pump) && complete;
+                (pump ? with : without) = TimedRun(s.sql, pump ? gapMs : unused);
+                if (s.rows < 0) s.rows = AppState.ResultRowCount;
+                complete = complete && s.rows == AppState.ResultRowCount;
+            }
+            s.with.push_back(with);
+            s.without.push_back(without);
+            s.ratios.push_back(with / without);
+            s.gapsMs.push_back(gapMs);
+            std::printf("%4d %6s %12.3f %12.3f %7.3f %10.1f\n", run, s.name, with, without,
+                        with / without, gapMs);
+        }
+    }
+    Report(series[0], false);
+    Report(series[1], true);
+    std::printf("rows: fill %d, count %s\n", series[0].rows,
+                std::string(gui::GridCell(ResultList, 0, 0)).c_str());
+    DbUseProgressPump(true);
+    ShutDown();
+    return complete ? 0 : 1;
+}
