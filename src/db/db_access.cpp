@@ -34,10 +34,11 @@ int busyTimeoutMs = ProductBusyTimeoutMs;
 bool progressPump = true;
 
 // The engine calls PumpDuringStep every ProgressOps steps of its virtual machine. Measured
-// (bench/pump_bench.cpp): a step of a scan or of a recursive count takes 3 to 30 ns natively
-// and up to ten times that under qemu, so 1000 steps are 3 to 300 us, and the pump, which
-// reads its clock only every few calls while they come fast, looks at the queue every 15 ms
-// or so; the callback itself costs a call and a decrement, lost in the thousand steps.
+// natively on big: a step takes about 17 ns in a recursive count (17 steps per counted value)
+// and 23 ns in a scan (11 steps per row), so 1000 steps are some 20 us, and some 0.2 ms under
+// qemu: far below the pump's 15 ms, while the callback's own cost (a call and a decrement,
+// see base/pump.cpp) is lost in them. Fewer steps would buy no paint; a hundred times more
+// would bring the time between two calls near the pump's interval under qemu.
 constexpr int ProgressOps = 1000;
 
 // The engine's progress callback: the windows stay painted through a step that runs long
