@@ -80,4 +80,14 @@ TEST_F(ClipboardTest, AClipboardHeldByAnotherProgramKeepsItsText) {
     EXPECT_EQ(gui::driver::ClipboardText(), "ours");
 }
 
+TEST_F(ClipboardTest, AFillThatGivesUpLeavesTheOldText) {
+    EXPECT_EQ(gui::SetClipboardText(4,
+                                    [](char* bytes) {
+                                        std::string("ou").copy(bytes, 2);
+                                        return false;
+                                    }),
+              gui::ClipboardResult::Abandoned);
+    EXPECT_EQ(gui::driver::ClipboardText(), "theirs");
+}
+
 }  // namespace
