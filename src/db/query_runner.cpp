@@ -71,10 +71,10 @@ void FitColumns(int n) {
 }
 
 // Appends one grid row per result row until the rows end, the engine fails, the user stops
-// the statement (its step then fails) or the grid can hold no more. The row is assembled as views
-// into the engine's row or into per-column buffers that are reused from row to row, so the loop
-// allocates nothing per cell. A converted value too large for its buffer ends the fill like a full
-// grid.
+// the statement (its step then fails) or the grid can hold no more. The row is assembled as
+// views into the engine's row or into per-column buffers that are reused from row to row, so
+// the loop allocates nothing per cell. A converted value too large for its buffer ends the
+// fill like a full grid.
 FillEnd FillRows(int n) {
     try {
         std::vector<std::string> buffers(static_cast<std::size_t>(n));

@@ -95,33 +95,26 @@ int LineCount(const std::vector<RowRun>& runs) {
     return count;
 }
 
-// Marks (or unmarks) every row, pumping once per row so that the windows stay painted and
-// the stop key ends it; then reports the count, or how far it came when stopped.
-void SetAllRowsMarked(bool marked, const char* doneMessageEnd) {
-    int row = 0;
-    for (; row < AppState.ResultRowCount; ++row) {
-        PumpEvents();
-        if (StopRequested()) break;
-        gui::GridSetRowSelected(ResultList, row, marked);
-        gui::GridSetRowFocused(ResultList, row, marked);  // one row holds it: the last ends with it
-    }
-    if (row < AppState.ResultRowCount)
-        ShowStatus(StatusInfo, std::string(marked ? "Marking" : "Unmarking") +
-                                   " was stopped by the user after " + std::to_string(row) +
-                                   " of " + std::to_string(AppState.ResultRowCount) + " lines");
-    else
-        ShowStatus(StatusInfo, std::to_string(AppState.ResultRowCount) + doneMessageEnd);
-}
-
 }  // namespace
 
+// Marking neither pumps nor stops: the loop only notes the wish (milliseconds for millions of
+// rows), and the grid is told once, when the program next looks at its queue. A look in the
+// loop would tell it row by row.
 void MarkAllRows() {
     gui::SetFocus(ResultList);
-    SetAllRowsMarked(true, TaggedMessageEnd);
+    for (int row = 0; row < AppState.ResultRowCount; ++row) {
+        gui::GridSetRowSelected(ResultList, row, true);
+        gui::GridSetRowFocused(ResultList, row, true);  // one row holds it: the last ends with it
+    }
+    ShowStatus(StatusInfo, std::to_string(AppState.ResultRowCount) + TaggedMessageEnd);
 }
 
 void UnmarkAllRows() {
-    SetAllRowsMarked(false, UntaggedMessageEnd);
+    for (int row = 0; row < AppState.ResultRowCount; ++row) {
+        gui::GridSetRowSelected(ResultList, row, false);
+        gui::GridSetRowFocused(ResultList, row, false);
+    }
+    ShowStatus(StatusInfo, std::to_string(AppState.ResultRowCount) + UntaggedMessageEnd);
 }
 
 void CopyMarkedRows() {

@@ -1,5 +1,5 @@
 // Escape stops what runs: a statement (however it keeps the engine busy, a lock wait
-// included) and the long loops over a result (Find all, mark all, Ctrl+C, the export). What
+// included) and the long loops over a result (Find all, Ctrl+C, the export). What
 // was done before the key stays, the status bar says that the user stopped it, everything
 // else given meanwhile is dropped as always, and the next action runs as usual.
 #include <functional>
@@ -141,24 +141,7 @@ class StoppedLoop : public ExportScenario {
         Idle();
         EXPECT_EQ(AppState.QuitRequested, 0) << "input given with the key took effect";
     }
-
-    static int MarkedRows() {
-        int marked = 0;
-        for (int r = 0; r < ResultRows; ++r) marked += gui::GridRowSelected(ResultList, r);
-        return marked;
-    }
 };
-
-TEST_F(StoppedLoop, MarkAllMarksNothingMoreAndSaysHowFarItCame) {
-    StopAtOnce([] { PressKey('T', gui::ModControl); });
-    EXPECT_EQ(MarkedRows(), 0);
-    EXPECT_EQ(Message(), "Information: Marking was stopped by the user after 0 of " +
-                             std::to_string(ResultRows) + " lines");
-
-    PressKey('T', gui::ModControl);
-    Idle();
-    EXPECT_EQ(MarkedRows(), ResultRows) << "the next mark all did not run whole";
-}
 
 TEST_F(StoppedLoop, CopyLeavesTheClipboardAsItWas) {
     PressKey('T', gui::ModControl);
@@ -207,12 +190,15 @@ TEST_F(StoppedLoop, ExportHoldsTheWholeLinesItWroteAndSaysHowMany) {
 
 // Escape given while nothing runs does what it always did, and stops nothing later.
 TEST_F(StoppedLoop, EscapeWhileIdleStopsNothingLater) {
-    PressKey(gui::KeyEscape, gui::ModNone);
-    Idle();
     PressKey('T', gui::ModControl);
     Idle();
-    EXPECT_EQ(MarkedRows(), ResultRows);
-    EXPECT_EQ(Message(), "Information: " + std::to_string(ResultRows) + " Item(s) tagged");
+    PressKey(gui::KeyEscape, gui::ModNone);
+    Idle();
+    PressKey('C', gui::ModControl);
+    Idle();
+    EXPECT_EQ(Message(),
+              "Information: [" + std::to_string(ResultRows) + "] lines copied to the clipboard");
+    EXPECT_EQ(gui::driver::ClipboardText().substr(0, 9), "1|row 1|\r");
 }
 
 }  // namespace
