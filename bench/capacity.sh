@@ -14,15 +14,21 @@
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
 
-bash "$QUILLET_REPO/scripts/setup.sh"
-build_product
+# The set-up, then this script once more as the run itself (CAPACITY_RUN=1), which starts
+# again should Wine hang in a file dialog.
+if [ "${CAPACITY_RUN:-}" != 1 ]; then
+    bash "$QUILLET_REPO/scripts/setup.sh"
+    build_product
+    trap 'stop_wine; stop_display' EXIT
+    start_display
+    start_wine
+    export CAPACITY_RUN=1
+    rerun_when_wine_hangs capacity bash "${BASH_SOURCE[0]}"
+    exit
+fi
 
-trap 'stop_wine; stop_display' EXIT
-start_display
-start_wine
 export QUILLET_EXE=$QUILLET_BUILD_ROOT/win32/Quillet.exe E2E_WORK=$QUILLET_BUILD_ROOT/capacity
 . "$QUILLET_REPO/tests/e2e/support.bash"
-trap 'stop_quillet; stop_wine; stop_display' EXIT
 
 mkdir -p "$E2E_WORK/data"
 copies=${BENCH_COPIES:-80}

@@ -48,24 +48,32 @@ build_product() {
     build_tree "$QUILLET_BUILD_ROOT/win32" "$(windows_build_args i686) -DBUILD_TESTING=OFF" Quillet
 }
 
-# Runs one tests/e2e script on the product, in its own work folder $QUILLET_BUILD_ROOT/e2e/NAME
-# (emptied by the script), on $DISPLAY with a running wineserver. The limit leaves room for the
-# million-row script under qemu, where the 32-bit program runs about ten times slower. A run
-# that ends because Wine hung in a file dialog (status 75, WINE_HUNG_STATUS in support.bash)
-# is started again, up to three runs in all.
-e2e_script() {
-    local script=$1 name run status
-    name=$(basename "$script" .sh)
+# Runs a command that drives Quillet.exe through tests/e2e/support.bash again when it ends
+# because Wine hung in a file dialog (status 75, WINE_HUNG_STATUS there), as a user starts a
+# program again that hung inside the system's dialog; three runs at most.
+#   rerun_when_wine_hangs NAME COMMAND [WORDS...]
+rerun_when_wine_hangs() {
+    local name=$1 run status
+    shift
     for run in 1 2 3; do
-        QUILLET_EXE=$QUILLET_BUILD_ROOT/win32/Quillet.exe \
-            QUILLET_DEMO_SQL=$QUILLET_REPO/demo/demo.sql \
-            E2E_WORK=$QUILLET_BUILD_ROOT/e2e/$name \
-            timeout 900 bash "$script"
-        status=$?
+        status=0
+        "$@" || status=$?
         [ "$status" = 75 ] || return "$status"
-        echo "e2e: Wine hung in a file dialog of $name (run $run of 3), so it starts again"
+        echo "Wine hung in a file dialog of $name (run $run of 3), so it starts again"
     done
     return 1
+}
+
+# Runs one tests/e2e script on the product, in its own work folder $QUILLET_BUILD_ROOT/e2e/NAME
+# (emptied by the script), on $DISPLAY with a running wineserver. The limit leaves room for the
+# million-row script under qemu, where the 32-bit program runs about ten times slower.
+e2e_script() {
+    local script=$1 name
+    name=$(basename "$script" .sh)
+    QUILLET_EXE=$QUILLET_BUILD_ROOT/win32/Quillet.exe \
+        QUILLET_DEMO_SQL=$QUILLET_REPO/demo/demo.sql \
+        E2E_WORK=$QUILLET_BUILD_ROOT/e2e/$name \
+        rerun_when_wine_hangs "$name" timeout 900 bash "$script"
 }
 
 # Starts Xvfb on a free display and exports DISPLAY; QUILLET_XVFB_PID names it for stop_display.
