@@ -1,6 +1,6 @@
 // The settings file on disk: every ReadSetting and WriteSetting runs one whole cycle of
 // opening the file, parsing it, reading or changing one value and closing it, which
-// rewrites the whole file after a change. Nothing is cached and nothing is reported.
+// replaces the whole file after a change. Nothing is cached and nothing is reported.
 #include "settings/settings_file.h"
 
 #include <exception>
@@ -79,9 +79,39 @@ sys::File OpenForRewrite(const OpenSettingsFile& settings) {
     return file;
 }
 
-// Writes a modified document back (the whole text from the first byte, then the file is
-// cut there) and releases the file. The text is built before the file is touched, so that
-// a lack of memory leaves the file as it was.
+// Writes the text into the open file from its first byte and cuts the file there.
+bool WriteInPlace(sys::File& file, const std::string& text) {
+    return file.SeekToStart() && file.Write(text.data(), text.size()) && file.TruncateHere();
+}
+
+// Puts the text into the settings file without ever leaving less than it held: the text is
+// written whole into a spare file beside it, which then takes its place. A write that fails
+// (a full disk) leaves the file as it was and no spare behind. The file, held open meanwhile,
+// is let go just before the replace, which Windows refuses while a handle that does not share
+// deletion is open. Where no spare can be made, or it cannot take the place of the file
+// (another program holds the file so), the text is written in place as before; in the second
+// case the spare, removed first, has shown that the disk has room for it. True when the text
+// is in the file.
+bool ReplaceContent(OpenSettingsFile& settings, const std::string& text) {
+    const std::string spare = settings.path + ".new";
+    sys::File spareFile = sys::File::Open(spare, sys::File::Mode::CreateAlways);
+    if (spareFile.IsOpen()) {
+        const bool written = spareFile.Write(text.data(), text.size());
+        spareFile.Close();
+        if (written) {
+            settings.file.Close();
+            if (sys::RenameOver(spare, settings.path)) return true;
+        }
+        sys::RemoveFile(spare);
+        if (!written) return false;
+        settings.file = sys::File::Open(settings.path, sys::File::Mode::ReadWriteShareRead);
+    }
+    return settings.file.IsOpen() && WriteInPlace(settings.file, text);
+}
+
+// Writes a modified document back and releases the file. The text is built before the file
+// is touched, so that a lack of memory leaves the file as it was. A file that did not exist
+// was made empty by OpenForRewrite; it goes again when the text could not be put into it.
 void CloseSettings(OpenSettingsFile& settings) {
     if (settings.document.Modified() && settings.access != Access::Unreadable) {
         std::string text = settings.document.Serialise();
@@ -89,9 +119,10 @@ void CloseSettings(OpenSettingsFile& settings) {
             settings.file.Close();
             settings.file = OpenForRewrite(settings);
         }
-        if (settings.file.IsOpen() && settings.file.SeekToStart() &&
-            settings.file.Write(text.data(), text.size())) {
-            settings.file.TruncateHere();
+        if (settings.file.IsOpen() && !ReplaceContent(settings, text) &&
+            settings.access == Access::Absent) {
+            settings.file.Close();
+            sys::RemoveFile(settings.path);
         }
     }
     settings.file.Close();

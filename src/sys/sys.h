@@ -10,7 +10,10 @@
 
 namespace sys {
 
-// The process's current directory, or empty text when it cannot be had.
+// The process's current directory, or empty text when it cannot be had. On Windows a folder
+// whose name the ANSI code page cannot hold whole is given by its short name; when it has
+// none, the answer is empty as well (never a name with characters replaced, which would be
+// another folder or none).
 std::string CurrentDirectory();
 
 struct LocalDate {
@@ -92,5 +95,13 @@ class File {
 
     std::intptr_t handle_ = Closed;
 };
+
+// Moves the file `from` to the name `to`, replacing the file of that name whole (readers see
+// the old file or the new one, never a mix). False when it cannot be done; both are then as
+// they were. On Windows a file another program holds open without sharing its deletion cannot
+// be replaced.
+bool RenameOver(const std::string& from, const std::string& to);
+// Deletes a file; false when it cannot.
+bool RemoveFile(const std::string& path);
 
 }  // namespace sys

@@ -1,6 +1,6 @@
 // ReadSetting and WriteSetting against real files in a temporary folder: creation, whole
 // rewrites, the byte-order mark, and the files that must keep their content (write-protected,
-// unreadable for lack of memory, in a missing folder).
+// unreadable for lack of memory, on a full disk, in a missing folder).
 #include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +70,51 @@ TEST_F(SettingsFile, MissingFolderLosesTheWriteSilently) {
     EXPECT_EQ(ReadSetting("G", "k"), "");
     EXPECT_FALSE(std::filesystem::exists(dir_.File("no such folder")));
 }
+
+// A write replaces the file by a spare written beside it, which it consumes: one left from an
+// earlier run that ended halfway is written over and used up as well.
+TEST_F(SettingsFile, WriteLeavesNoSpareBehind) {
+    WriteFileBytes(path_, "[G]\r\nk = old\r\n");
+    WriteFileBytes(path_ + ".new", "left over");
+    WriteSetting("G", "k", "new");
+    EXPECT_EQ(Bytes(), "[G]\r\nk = new\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+// A full disk: every write into the spare file fails, as it does on /dev/full (ENOSPC), which
+// stands in for the spare through a link. The settings file keeps exactly what it held (a file
+// that was not there is not made), and the spare goes.
+struct FullDiskCase {
+    const char* name;
+    const char* before;  // the file's content, nullptr for no file
+};
+
+class SettingsFullDisk : public SettingsFileTest,
+                         public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(SettingsFullDisk, KeepsTheFileAsItWas) {
+    const char* before = GetParam().before;
+    if (before) WriteFileBytes(path_, before);
+    std::filesystem::create_symlink("/dev/full", path_ + ".new");
+    WriteSetting("Queries", "Query 7", "SELECT name FROM customers WHERE city = 'Lyon'");
+    if (before) {
+        EXPECT_EQ(Bytes(), before);
+        EXPECT_EQ(ReadSetting("Queries", "Query 6"), "SELECT 6");
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path_)));
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path_ + ".new")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsFullDisk,
+    ::testing::Values(FullDiskCase{"FileWithQueries",
+                                   "[Last Dir]\r\nLast Database Dir = C:\\data\\\r\n"
+                                   "[Queries]\r\nQuery 6 = SELECT 6\r\n"},
+                      FullDiskCase{"NoFile", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Something other than a file under the settings name can be neither read nor replaced, and
 // must not hold the program up: a pipe without a writer would block a read for ever.

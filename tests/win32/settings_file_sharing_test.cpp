@@ -1,5 +1,6 @@
-// The settings file while another program holds it open: which share modes let the program
-// read it and which let it rewrite it, and that a file it cannot rewrite keeps its content.
+// The settings file while another program holds it (or the spare file the new text is written
+// to first): which share modes let the program read it and which let it rewrite it, and that
+// a file it cannot rewrite keeps its content.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -81,6 +82,20 @@ TEST_F(SettingsFileWin32, ReadOnlyAttributeKeepsTheContentAndStillReads) {
     WriteSetting("G", "k", "new");
     EXPECT_EQ(Bytes(), kOldContent);
     SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// The new text is written beside the file and then takes its place. Where that spare cannot be
+// made (another program holds a file of its name without sharing), the text is written into
+// the file in place, as it is where the file cannot be replaced.
+TEST_F(SettingsFileWin32, ASpareThatCannotBeMadeStillLetsTheWriteThrough) {
+    WriteFileBytes(path_, kOldContent);
+    WriteFileBytes(path_ + ".new", "held");
+    OtherProgramHandle other(path_ + ".new", GENERIC_READ, 0);
+    ASSERT_TRUE(other.IsOpen());
+    WriteSetting("G", "k", "new");
+    other.Release();
+    EXPECT_EQ(Bytes(), kNewContent);
+    EXPECT_EQ(ReadFileBytes(path_ + ".new"), "held");
 }
 
 // A file the program can open for writing but not read in full (another program has locked

@@ -1,9 +1,10 @@
-// sys::File's opening, closing and single transfers on POSIX, for the native build. POSIX
-// has no share modes, so the opening variants differ only in access and in whether the file
-// is created or emptied. Only regular files are opened, as on Windows, where directories and
-// pipes are no files to CreateFileA either; a pipe could otherwise block the program on its
-// first read. The two openings that write a file anew also take a character device, as
-// CreateFileA takes NUL: the tests make every write fail with /dev/full.
+// sys::File's opening, closing and single transfers on POSIX, for the native build, and the
+// renaming and deleting of files. POSIX has no share modes, so the opening variants differ
+// only in access and in whether the file is created or emptied. Only regular files are
+// opened, as on Windows, where directories and pipes are no files to CreateFileA either; a
+// pipe could otherwise block the program on its first read. The two openings that write a
+// file anew also take a character device, as CreateFileA takes NUL: the tests make every
+// write fail with /dev/full.
 // The program builds its paths the Windows way (the settings file is the start-up directory,
 // a backslash and "Quillet.ini"); Windows takes either separator, so a backslash is taken
 // for a slash here too.
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #include "sys/sys.h"
 
@@ -40,14 +42,18 @@ int Fd(std::intptr_t handle) {
     return static_cast<int>(handle);
 }
 
+std::string NativePath(const std::string& path) {
+    std::string native = path;
+    std::replace(native.begin(), native.end(), '\\', '/');
+    return native;
+}
+
 }  // namespace
 
 std::intptr_t File::PlatformOpen(const std::string& path, Mode mode) {
     static_assert(InModeOrder(Variants), "a row per mode, in the order of Mode");
     const Variant& variant = Variants[static_cast<std::size_t>(mode)];
-    std::string native = path;
-    std::replace(native.begin(), native.end(), '\\', '/');
-    int fd = ::open(native.c_str(), variant.flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    int fd = ::open(NativePath(path).c_str(), variant.flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return Closed;
     struct stat info {};
     if (::fstat(fd, &info) != 0 ||
@@ -93,6 +99,14 @@ bool File::TruncateHere() {
     if (!IsOpen()) return false;
     const off_t here = ::lseek(Fd(handle_), 0, SEEK_CUR);
     return here >= 0 && ::ftruncate(Fd(handle_), here) == 0;
+}
+
+bool RenameOver(const std::string& from, const std::string& to) {
+    return std::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+}
+
+bool RemoveFile(const std::string& path) {
+    return ::unlink(NativePath(path).c_str()) == 0;
 }
 
 }  // namespace sys

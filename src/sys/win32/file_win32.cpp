@@ -1,5 +1,6 @@
-// sys::File's opening, closing and single transfers on Windows: kernel32 file handles opened
-// with CreateFileA under the exact access rights, share modes and dispositions of each mode.
+// sys::File's opening, closing and single transfers on Windows, and the renaming and deleting
+// of files: kernel32 file handles opened with CreateFileA under the exact access rights, share
+// modes and dispositions of each mode.
 // A transfer moves at most 1 GB, since ReadFile and WriteFile take 32-bit counts; the core
 // repeats it for larger sizes.
 #include <windows.h>
@@ -78,6 +79,15 @@ bool File::SeekToStart() {
 
 bool File::TruncateHere() {
     return IsOpen() && SetEndOfFile(AsHandle(handle_));
+}
+
+bool RenameOver(const std::string& from, const std::string& to) {
+    return MoveFileExA(from.c_str(), to.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+bool RemoveFile(const std::string& path) {
+    return DeleteFileA(path.c_str());
 }
 
 }  // namespace sys
