@@ -1,16 +1,42 @@
-// The operating-system bits besides files on Windows: current directory, local date and
-// lower-casing by the ANSI code page's rule (CharLowerBuffA).
+// The operating-system bits besides files on Windows: current directory (in the ANSI code
+// page, by its short name where the long one does not fit it), local date and lower-casing
+// by the ANSI code page's rule (CharLowerBuffA).
 #include <windows.h>
 
 #include "sys/sys.h"
 
 namespace sys {
 
+namespace {
+
+// The path in the ANSI code page, when every character of it has its own byte there: false
+// for a character the code page lacks, which the system would write as "?" or as a look-alike
+// of another name (best fit).
+bool ToAnsi(const wchar_t* path, std::string& ansi) {
+    char buffer[MAX_PATH * 2 + 1] = {};
+    BOOL lossy = FALSE;
+    const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path, -1, buffer,
+                                           sizeof buffer, nullptr, &lossy);
+    if (length <= 0 || lossy) return false;
+    ansi.assign(buffer, static_cast<std::size_t>(length - 1));
+    return true;
+}
+
+}  // namespace
+
+// Read as the system has it (UTF-16): the ANSI call would give a Japanese folder on a Western
+// system as question marks, a path to nowhere. Such a folder has a short name made of plain
+// characters where the volume keeps short names.
 std::string CurrentDirectory() {
-    char buffer[MAX_PATH + 1] = {};
-    const DWORD length = GetCurrentDirectoryA(MAX_PATH + 1, buffer);
+    wchar_t current[MAX_PATH + 1] = {};
+    DWORD length = GetCurrentDirectoryW(MAX_PATH + 1, current);
     if (length == 0 || length > MAX_PATH) return {};
-    return std::string(buffer, length);
+    std::string ansi;
+    if (ToAnsi(current, ansi)) return ansi;
+    wchar_t shortName[MAX_PATH + 1] = {};
+    length = GetShortPathNameW(current, shortName, MAX_PATH + 1);
+    if (length == 0 || length > MAX_PATH || !ToAnsi(shortName, ansi)) return {};
+    return ansi;
 }
 
 LocalDate Today() {
