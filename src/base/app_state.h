@@ -13,6 +13,7 @@ struct DbConnection;
 struct ColumnInfoEntry {
     std::string Name;
     std::string DeclaredType;
+    std::string StoredName;  // the name as the database has it (UTF-8), for statements
 };
 
 struct AppStateRecord {
@@ -26,6 +27,12 @@ struct AppStateRecord {
     int SelectFirstTable = 0;
     std::string CurrentTable;
     std::string CurrentColumn;
+    // The names as the database has them (UTF-8): what the lists show is 8-bit text, which
+    // loses the characters it has no byte for, so statements are made of these. The first
+    // holds one name per item of TableList, in its order.
+    std::vector<std::string> StoredTableNames;
+    std::string CurrentTableStored;
+    std::string CurrentColumnStored;
     std::string LastAction;
     std::string QueryText;
     int ResultColumnCount = 0;

@@ -195,10 +195,13 @@ DbHandle DbOpen(const std::string& path) {
 }
 
 bool DbQuery(DbHandle connection, const std::string& statementText) {
+    return connection && DbQueryUtf8(connection, Latin1ToUtf8(statementText));
+}
+
+bool DbQueryUtf8(DbHandle connection, const std::string& utf8Text) {
     if (!connection) return false;
     FinishStatement(*connection);
     connection->lastStepOk = true;
-    const std::string utf8Text = Latin1ToUtf8(statementText);
     sqlite3_stmt* statement = nullptr;
     // Length -1: the text ends at its zero byte; the tail after the first statement is ignored.
     if (sqlite3_prepare_v2(connection->engine, utf8Text.c_str(), -1, &statement, nullptr) !=
@@ -235,6 +238,15 @@ std::string DbColumnName(DbHandle connection, int index) {
 std::string DbColumnText(DbHandle connection, int index) {
     const char* text = RawColumnText(connection, index);
     return text ? Utf8ToLatin1(text) : std::string();
+}
+
+std::string DbColumnStored(DbHandle connection, int index) {
+    const char* text = RawColumnText(connection, index);
+    return text ? std::string(text) : std::string();
+}
+
+bool DbIsKeyword(std::string_view word) {
+    return sqlite3_keyword_check(word.data(), static_cast<int>(word.size())) != 0;
 }
 
 void DbRowViews(DbHandle connection, int count, std::string_view* cells, std::string* scratch) {

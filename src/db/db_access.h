@@ -19,6 +19,9 @@ DbHandle DbOpen(const std::string& path);
 // Finalises the current statement, then prepares the first statement of the text. True
 // when prepared (also for a text holding no statement: then there is no current statement).
 bool DbQuery(DbHandle connection, const std::string& statementText);
+// DbQuery for a statement text already in the engine's UTF-8, such as one that holds a name
+// as the database has it (DbColumnStored).
+bool DbQueryUtf8(DbHandle connection, const std::string& utf8Text);
 // Steps the current statement; true while it delivers a row.
 bool DbNextRow(DbHandle connection);
 // How the last DbNextRow ended: true when it delivered a row or reached the end cleanly,
@@ -29,6 +32,13 @@ int DbColumnCount(DbHandle connection);
 std::string DbColumnName(DbHandle connection, int index);
 // The value as 8-bit text (Utf8ToLatin1); SQL NULL and a missing column read as empty.
 std::string DbColumnText(DbHandle connection, int index);
+// The value as the engine has it (UTF-8 text, unconverted): a name read this way can be put
+// back into a statement (DbQueryUtf8) even where its 8-bit text lost characters. SQL NULL and
+// a missing column read as empty.
+std::string DbColumnStored(DbHandle connection, int index);
+// Whether the engine takes the word (ASCII letters in any case) as a keyword of SQL, which
+// then cannot stand unquoted for a name.
+bool DbIsKeyword(std::string_view word);
 // The current row's first `count` values, each as DbColumnText gives it but without a copy
 // when it is plain ASCII: cells[j] points into the engine's row (valid until the next
 // DbNextRow, DbQuery or DbFinish) or, for an integer and for text that needs converting,

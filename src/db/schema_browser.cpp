@@ -1,6 +1,8 @@
 // Opening a database file and browsing its schema: the table list, the columns of one
 // table with their declared types, the table's record count, and the two SELECT templates
-// written into the query box.
+// written into the query box. Names are kept as the database has them beside what the lists
+// show, and items are taken by their place in the list: a name with characters that 8-bit
+// text lacks is shown with "?" for them, but its table still lists its columns and counts.
 #include "db/schema_browser.h"
 
 #include <string>
@@ -10,6 +12,7 @@
 #include "base/ids.h"
 #include "base/pump.h"
 #include "base/status.h"
+#include "base/text_conversion.h"
 #include "db/db_access.h"
 #include "db/statement_status.h"
 #include "gui/gui.h"
@@ -21,6 +24,7 @@ constexpr char CancelledMessage[] =
 constexpr char NoTableNamesMessage[] = "The table names could not be retrieved";
 constexpr char NoColumnsMessage[] = "The column information could not be retrieved";
 constexpr char NoCountMessage[] = "Could not get the number of records in the database";
+constexpr char UnwritableNameMessage[] = "] holds characters that cannot be written in a query";
 
 // A statement that failed because the user stopped it says so instead of its failure.
 void ShowFailure(const char* message) {
@@ -42,8 +46,39 @@ std::string QuotedIdentifier(const std::string& name) {
     return quoted;
 }
 
-std::string RecordCountStatement(const std::string& table) {
-    return "SELECT count(record) AS totalrecs FROM " + QuotedIdentifier(table);
+std::string RecordCountStatement(const std::string& storedTable) {
+    return "SELECT count(record) AS totalrecs FROM " + QuotedIdentifier(storedTable);
+}
+
+bool IsAsciiLetter(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Whether SQL reads the text, unquoted, as one name and as this name: letters, digits and
+// underscores, not a digit first, and no keyword. Bytes above 0x7F (letters of other
+// alphabets, in the engine's UTF-8) are part of a name to the engine.
+bool StandsBare(const std::string& name) {
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!(IsAsciiLetter(byte) || (byte >= '0' && byte <= '9') || byte == '_' || byte >= 0x80))
+            return false;
+    }
+    return !DbIsKeyword(name);
+}
+
+// The name as a template writes it: as it stands where SQL reads it so (orders), else as a
+// quoted identifier ("order items", "select"); empty stays empty.
+std::string TemplateName(const std::string& name) {
+    return name.empty() || StandsBare(name) ? name : QuotedIdentifier(name);
+}
+
+// The 8-bit text of a name as the database has it, when that text gives the name back whole;
+// false for a name with characters that 8-bit text lacks (or bytes that are no UTF-8), which
+// no text in the query box can name.
+bool WritableName(const std::string& stored, std::string& text) {
+    text = Utf8ToLatin1(stored);
+    return Latin1ToUtf8(text) == stored;
 }
 
 // The open dialog starts where the last database was chosen: the remembered directory split
@@ -67,11 +102,14 @@ gui::OpenFileRequest DatabaseOpenRequest() {
 // listing could not be had whole (then both keep their contents).
 bool ListColumns() {
     if (AppState.CurrentTable.empty()) return false;
-    if (!DbQuery(AppState.Db, "PRAGMA table_info(" + QuotedIdentifier(AppState.CurrentTable) + ")"))
-        return false;
+    const std::string statement =
+        "PRAGMA table_info(" + QuotedIdentifier(AppState.CurrentTableStored) + ")";
+    if (!DbQueryUtf8(AppState.Db, statement)) return false;
     std::vector<ColumnInfoEntry> columns;
-    while (DbNextRow(AppState.Db))
-        columns.push_back({DbColumnText(AppState.Db, 1), DbColumnText(AppState.Db, 2)});
+    while (DbNextRow(AppState.Db)) {
+        columns.push_back({DbColumnText(AppState.Db, 1), DbColumnText(AppState.Db, 2),
+                           DbColumnStored(AppState.Db, 1)});
+    }
     // A listing cut short by the engine (lock, damaged file) must not pass for a whole one.
     const bool complete = DbLastStepOk(AppState.Db);
     DbFinish(AppState.Db);
@@ -82,18 +120,34 @@ bool ListColumns() {
     return true;
 }
 
-// The names of the database's tables but "sqlite_sequence", ascending; false when they could
-// not be had whole.
+// The names of the database's tables but "sqlite_sequence", ascending, as the database has
+// them; false when they could not be had whole.
 bool ReadTableNames(std::vector<std::string>& names) {
     if (!DbQuery(AppState.Db, "Select name FROM sqlite_master WHERE type='table' ORDER BY name"))
         return false;
     while (DbNextRow(AppState.Db)) {
-        std::string name = DbColumnText(AppState.Db, 0);
+        std::string name = DbColumnStored(AppState.Db, 0);
         if (name != "sqlite_sequence") names.push_back(std::move(name));
     }
     const bool complete = DbLastStepOk(AppState.Db);
     DbFinish(AppState.Db);
     return complete;
+}
+
+// Makes the item of TableList at `index` (-1 for none) the current table.
+void ChooseTable(int index) {
+    AppState.CurrentTable = index >= 0 ? gui::ItemText(TableList, index) : std::string();
+    const auto& stored = AppState.StoredTableNames;
+    AppState.CurrentTableStored = index >= 0 && static_cast<std::size_t>(index) < stored.size()
+                                      ? stored[static_cast<std::size_t>(index)]
+                                      : Latin1ToUtf8(AppState.CurrentTable);
+}
+
+// ShowStatus(StatusError) for a name that no template can write; false then.
+bool NameWritable(const std::string& stored, std::string& text) {
+    if (WritableName(stored, text)) return true;
+    ShowStatus(StatusError, "The name [" + text + UnwritableNameMessage);
+    return false;
 }
 
 }  // namespace
@@ -124,7 +178,8 @@ void GetTableNames() {
     ShowStatementRunning();
     if (ReadTableNames(names)) {
         gui::ClearItems(TableList);
-        for (const std::string& name : names) gui::AddItem(TableList, name);
+        for (const std::string& name : names) gui::AddItem(TableList, Utf8ToLatin1(name));
+        AppState.StoredTableNames = std::move(names);
     } else {
         ShowFailure(NoTableNamesMessage);
     }
@@ -134,19 +189,18 @@ void GetTableNames() {
 void ShowTableColumns() {
     if (AppState.SelectFirstTable == 1) {
         if (gui::ItemCount(TableList) > 0) {
-            AppState.CurrentTable = gui::ItemText(TableList, 0);
+            ChooseTable(0);
             gui::SelectItem(TableList, 0);
             AppState.SelectFirstTable = 0;
         }
     } else {
-        const int selected = gui::SelectedItem(TableList);
-        AppState.CurrentTable = selected >= 0 ? gui::ItemText(TableList, selected) : std::string();
+        ChooseTable(gui::SelectedItem(TableList));
     }
     ShowStatementRunning();
     if (!ListColumns()) {
         ShowFailure(NoColumnsMessage);
     } else {
-        ShowStatus(StatusCount, CountRecords(RecordCountStatement(AppState.CurrentTable)));
+        ShowStatus(StatusCount, CountRecords(RecordCountStatement(AppState.CurrentTableStored)));
         // A stopped count keeps its message in view.
         if (!StopRequested())
             ShowStatus(StatusInfo, "Current table name is [ " + AppState.CurrentTable + "]");
@@ -154,9 +208,9 @@ void ShowTableColumns() {
     AppState.LastAction = "GetColumnName";
 }
 
-std::string CountRecords(const std::string& statementText) {
+std::string CountRecords(const std::string& utf8Statement) {
     std::string answer;
-    bool counted = DbQuery(AppState.Db, statementText);
+    bool counted = DbQueryUtf8(AppState.Db, utf8Statement);
     if (counted) {
         while (DbNextRow(AppState.Db)) answer = DbColumnText(AppState.Db, 0);
         counted = DbLastStepOk(AppState.Db);
@@ -169,25 +223,35 @@ std::string CountRecords(const std::string& statementText) {
     return answer;
 }
 
+// ColumnList holds the names of ColumnInfo in its order, so the selected item's entry is the
+// one at its place: two names that read alike in 8-bit text are still two columns.
 void ShowColumnType() {
     const int selected = gui::SelectedItem(ColumnList);
     AppState.CurrentColumn = selected >= 0 ? gui::ItemText(ColumnList, selected) : std::string();
-    for (const ColumnInfoEntry& entry : AppState.ColumnInfo) {
-        if (entry.Name == AppState.CurrentColumn) {
-            ShowStatus(StatusInfo, " Column name [" + entry.Name + "], SQLite reported type is [" +
-                                       entry.DeclaredType + "]");
-        }
-    }
+    AppState.CurrentColumnStored.clear();
+    const auto index = static_cast<std::size_t>(selected);
+    if (selected < 0 || index >= AppState.ColumnInfo.size()) return;
+    const ColumnInfoEntry& entry = AppState.ColumnInfo[index];
+    if (entry.Name != AppState.CurrentColumn) return;
+    AppState.CurrentColumnStored = entry.StoredName;
+    ShowStatus(StatusInfo, " Column name [" + entry.Name + "], SQLite reported type is [" +
+                               entry.DeclaredType + "]");
 }
 
 void TableQueryTemplate() {
-    gui::SetGadgetText(QueryCombo, "SELECT * FROM " + AppState.CurrentTable + " WHERE ");
+    std::string table;
+    if (!NameWritable(AppState.CurrentTableStored, table)) return;
+    gui::SetGadgetText(QueryCombo, "SELECT * FROM " + TemplateName(table) + " WHERE ");
     gui::SetFocus(QueryCombo);
 }
 
 void ColumnQueryTemplate() {
-    gui::SetGadgetText(QueryCombo, "SELECT " + AppState.CurrentColumn + " FROM " +
-                                       AppState.CurrentTable + " WHERE ");
+    std::string column, table;
+    if (!NameWritable(AppState.CurrentColumnStored, column) ||
+        !NameWritable(AppState.CurrentTableStored, table))
+        return;
+    gui::SetGadgetText(
+        QueryCombo, "SELECT " + TemplateName(column) + " FROM " + TemplateName(table) + " WHERE ");
     gui::SetFocus(QueryCombo);
 }
 

@@ -6,7 +6,10 @@
 void OpenDatabase();
 void GetTableNames();
 void ShowTableColumns();
-std::string CountRecords(const std::string& statementText);
+// Runs a statement given in the engine's UTF-8 (it names a table as the database has it) and
+// answers the text of its first column in its last row; "0" after reporting an error when it
+// cannot be prepared.
+std::string CountRecords(const std::string& utf8Statement);
 void ShowColumnType();
 void TableQueryTemplate();
 void ColumnQueryTemplate();
