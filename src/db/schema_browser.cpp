@@ -114,8 +114,10 @@ bool ListColumns() {
     const bool complete = DbLastStepOk(AppState.Db);
     DbFinish(AppState.Db);
     if (!complete) return false;
-    gui::ClearItems(ColumnList);
-    for (const ColumnInfoEntry& entry : columns) gui::AddItem(ColumnList, entry.Name);
+    std::vector<std::string> shown;
+    shown.reserve(columns.size());
+    for (const ColumnInfoEntry& entry : columns) shown.push_back(entry.Name);
+    gui::SetItems(ColumnList, shown);
     AppState.ColumnInfo = std::move(columns);
     return true;
 }
@@ -177,8 +179,10 @@ void GetTableNames() {
     std::vector<std::string> names;
     ShowStatementRunning();
     if (ReadTableNames(names)) {
-        gui::ClearItems(TableList);
-        for (const std::string& name : names) gui::AddItem(TableList, Utf8ToLatin1(name));
+        std::vector<std::string> shown;
+        shown.reserve(names.size());
+        for (const std::string& name : names) shown.push_back(Utf8ToLatin1(name));
+        gui::SetItems(TableList, shown);
         AppState.StoredTableNames = std::move(names);
     } else {
         ShowFailure(NoTableNamesMessage);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gui {
 
@@ -204,6 +205,9 @@ int FocusedGadget();  // gadget number holding the keyboard focus, 0 when none o
 
 // Items of list boxes and of the drop-down part of combo boxes, in the order added.
 void AddItem(int gadget, const std::string& text);
+// Replaces every item by the texts, in their order, as ClearItems and an AddItem per text
+// would, in one go: a list of thousands of names is drawn and measured once, not per item.
+void SetItems(int gadget, const std::vector<std::string>& texts);
 void RemoveItem(int gadget, int index);
 void ClearItems(int gadget);
 int ItemCount(int gadget);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../support/program_fixture.h"
 #include "main_window_probe.h"
@@ -151,6 +152,38 @@ TEST_F(MainWindowLayoutTest, ListBoxesScrollBothWaysWhenTheContentOverflows) {
         gui::AddItem(gadget, wide);
         gui::ClearItems(gadget);
         EXPECT_EQ(extent(), 0);
+    }
+}
+
+// A list box filled in one go (as the schema lists are) ends as one filled item by item: the
+// same entries, the same sideways extent, and scroll bars that follow its content once it is
+// drawn again.
+TEST_F(MainWindowLayoutTest, ListBoxesFilledInOneGoEndAsFilledItemByItem) {
+    Start();
+    std::vector<std::string> texts;
+    for (int i = 0; i < 40; ++i) texts.push_back("entry " + std::to_string(i));
+    texts.push_back("a_table_name_far_wider_than_the_box_that_lists_it");
+    for (int gadget : {TableList, ColumnList}) {
+        SCOPED_TRACE(gadget);
+        HWND list = GadgetHwnd(gadget);
+        const auto extent = [list] { return SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0); };
+        gui::ClearItems(gadget);
+        for (const std::string& text : texts) gui::AddItem(gadget, text);
+        const LRESULT itemByItem = extent();
+
+        gui::SetItems(gadget, {"x"});
+        gui::SetItems(gadget, texts);
+        EXPECT_EQ(gui::ItemCount(gadget), 41);
+        EXPECT_EQ(gui::ItemText(gadget, 40), texts[40]);
+        EXPECT_EQ(extent(), itemByItem);
+        EXPECT_EQ(Style(list) & (WS_VSCROLL | WS_HSCROLL), WS_VSCROLL | WS_HSCROLL);
+
+        gui::SetItems(gadget, {"a", "b"});
+        EXPECT_EQ(gui::ItemCount(gadget), 2);
+        EXPECT_EQ(Style(list) & (WS_VSCROLL | WS_HSCROLL), 0);
+        RECT client{};
+        GetClientRect(list, &client);
+        EXPECT_LT(extent(), client.right);
     }
 }
 

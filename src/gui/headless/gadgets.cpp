@@ -215,6 +215,11 @@ void ClearItems(int gadget) {
     if (g->kind == GadgetKind::Combo) g->text.clear();
 }
 
+void SetItems(int gadget, const std::vector<std::string>& texts) {
+    ClearItems(gadget);
+    for (const std::string& text : texts) AddItem(gadget, text);
+}
+
 int ItemCount(int gadget) {
     const Gadget* g = GadgetAt(gadget);
     if (g == nullptr) return 0;

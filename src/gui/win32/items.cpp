@@ -2,6 +2,7 @@
 // an added item as a new row.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "gui/win32/gadgets_common.h"
 
@@ -33,30 +34,53 @@ const ItemMessages* MessagesFor(const GadgetRecord* record) {
 // scrolled into view; the margin leaves room for the box's own space around the text.
 constexpr int kEntryMargin = 6;
 
-int EntryWidth(HWND list, const std::string& text) {
+// The width of the widest text in the list box's font, with the margin; 0 for no text. One
+// device context serves them all.
+int WidestEntry(HWND list, const std::vector<std::string>& texts) {
+    if (texts.empty()) return 0;
     HDC dc = GetDC(list);
     if (!dc) return 0;
     HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(list, WM_GETFONT, 0, 0));
     HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
-    SIZE size{};
-    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+    int widest = 0;
+    for (const std::string& text : texts) {
+        SIZE size{};
+        GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+        widest = std::max(widest, static_cast<int>(size.cx));
+    }
     if (previous) SelectObject(dc, previous);
     ReleaseDC(list, dc);
-    return size.cx + kEntryMargin;
+    return widest + kEntryMargin;
 }
 
 void WidenExtentFor(HWND list, const std::string& text) {
     const LRESULT extent = SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0);
-    const int width = EntryWidth(list, text);
+    const int width = WidestEntry(list, {text});
     if (width > extent) SendMessageA(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(width), 0);
 }
 
 // After an entry went, the widest of those left.
 void RefitExtent(int gadget, HWND list) {
-    int widest = 0;
+    std::vector<std::string> texts;
     for (int index = 0, count = ItemCount(gadget); index < count; ++index)
-        widest = std::max(widest, EntryWidth(list, ItemText(gadget, index)));
-    SendMessageA(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest), 0);
+        texts.push_back(ItemText(gadget, index));
+    SendMessageA(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(WidestEntry(list, texts)), 0);
+}
+
+// A list box filled with redrawing off: item by item, it would reset its scroll bar and
+// repaint for every entry, which under Wine took milliseconds each (minutes for 10,000
+// tables). Its storage is had at once, its extent measured once, and it is drawn once.
+void FillListBox(HWND list, const std::vector<std::string>& texts) {
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    std::size_t bytes = 0;
+    for (const std::string& text : texts) bytes += text.size() + 1;
+    SendMessageA(list, LB_INITSTORAGE, texts.size(), static_cast<LPARAM>(bytes));
+    for (const std::string& text : texts)
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageA(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(WidestEntry(list, texts)), 0);
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
 }
 
 }  // namespace
@@ -72,6 +96,16 @@ void AddItem(int gadget, const std::string& text) {
     if (!messages) return;
     SendMessageA(record->hwnd, messages->add, 0, reinterpret_cast<LPARAM>(text.c_str()));
     if (record->kind == GadgetKind::ListBox) WidenExtentFor(record->hwnd, text);
+}
+
+void SetItems(int gadget, const std::vector<std::string>& texts) {
+    GadgetRecord* record = FindGadget(gadget);
+    if (record && record->kind == GadgetKind::ListBox) {
+        FillListBox(record->hwnd, texts);
+        return;
+    }
+    ClearItems(gadget);
+    for (const std::string& text : texts) AddItem(gadget, text);
 }
 
 void RemoveItem(int gadget, int index) {
