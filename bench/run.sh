@@ -48,9 +48,12 @@ for program in "${programs[@]}"; do
     say "$program, x86_64 Windows under wine64"
     (cd "$data" && "$WINE64" "$QUILLET_BUILD_ROOT/win64/bench/$program.exe" "$windows_database") || status=1
 done
-# The product's own build: the fill of the 32-bit program as this machine runs it.
-say "query_bench, 32-bit Windows build (the product's) under Wine, $(thirty_two_bit_variant)"
-build_tree "$QUILLET_BUILD_ROOT/win32" "$(windows_build_args i686) -DBUILD_TESTING=OFF" query_bench
-(cd "$data" && "${WINE32[@]}" "$QUILLET_BUILD_ROOT/win32/bench/query_bench.exe" "$windows_database") || status=1
+# The product's own build, the 32-bit program as this machine runs it: the fill and the
+# schema lists.
+build_tree "$QUILLET_BUILD_ROOT/win32" "$(windows_build_args i686) -DBUILD_TESTING=OFF" query_bench schema_bench
+for program in query_bench schema_bench; do
+    say "$program, 32-bit Windows build (the product's) under Wine, $(thirty_two_bit_variant)"
+    (cd "$data" && "${WINE32[@]}" "$QUILLET_BUILD_ROOT/win32/bench/$program.exe" "$windows_database") || status=1
+done
 say "Capacity of the 32-bit product: not run here (minutes, 4 GB of memory); run bash bench/capacity.sh"
 exit $status
