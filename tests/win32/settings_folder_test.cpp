@@ -5,7 +5,11 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+// The system's macro of this name would rename the program's window number.
+#undef FindWindow
+
 #include <string>
+#include <vector>
 
 #include "../support/program_fixture.h"
 
