@@ -50,16 +50,17 @@ build_product() {
 
 # Runs a command that drives Quillet.exe through tests/e2e/support.bash again when it ends
 # because Wine hung in a file dialog (status 75, WINE_HUNG_STATUS there), as a user starts a
-# program again that hung inside the system's dialog; three runs at most.
+# program again that hung inside the system's dialog; six runs at most (through qemu on a loaded
+# machine a third of the runs or more were seen to hang).
 #   rerun_when_wine_hangs NAME COMMAND [WORDS...]
 rerun_when_wine_hangs() {
     local name=$1 run status
     shift
-    for run in 1 2 3; do
+    for run in 1 2 3 4 5 6; do
         status=0
         "$@" || status=$?
         [ "$status" = 75 ] || return "$status"
-        echo "Wine hung in a file dialog of $name (run $run of 3), so it starts again"
+        echo "Wine hung in a file dialog of $name (run $run of 6), so it starts again"
     done
     return 1
 }

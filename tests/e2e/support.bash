@@ -281,7 +281,8 @@ wait_main_window() {
 WINE_HUNG_STATUS=75
 
 # Whether a window titled by the regular expression is shown. When the program made such a
-# window but has not shown it for 60 s while it waits, Wine hung in it: through qemu on a
+# window but has not shown it for 30 s while it waits (it shows in 1 to 5 s, also through qemu
+# on a loaded machine), Wine hung in it: through qemu on a
 # loaded machine its file dialogs (Wine's own Notepad's too) were seen to stay unshown for
 # good, the program's thread waiting for the system inside the dialog's folder list. The
 # script then ends with WINE_HUNG_STATUS.
@@ -294,8 +295,8 @@ window_shown_or_hung() {
     if [ -z "$UNSHOWN_SINCE" ]; then
         UNSHOWN_SINCE=$SECONDS
         log "a window named '$1' exists but is not shown yet"
-    elif [ $((SECONDS - UNSHOWN_SINCE)) -ge 60 ] && [ "$QUIET" -ge 5 ]; then
-        log "WINE HUNG: the window '$1' was made but not shown in 60 s, and Quillet.exe waits"
+    elif [ $((SECONDS - UNSHOWN_SINCE)) -ge 30 ] && [ "$QUIET" -ge 5 ]; then
+        log "WINE HUNG: the window '$1' was made but not shown in 30 s, and Quillet.exe waits"
         screenshot wine-hung
         exit $WINE_HUNG_STATUS
     fi
