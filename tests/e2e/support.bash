@@ -282,10 +282,9 @@ WINE_HUNG_STATUS=75
 
 # Whether a window titled by the regular expression is shown. When the program made such a
 # window but has not shown it for 30 s while it waits (it shows in 1 to 5 s, also through qemu
-# on a loaded machine), Wine hung in it: through qemu on a
-# loaded machine its file dialogs (Wine's own Notepad's too) were seen to stay unshown for
-# good, the program's thread waiting for the system inside the dialog's folder list. The
-# script then ends with WINE_HUNG_STATUS.
+# on a loaded machine), Wine hung in it: through qemu its file dialogs (Wine's own Notepad's
+# too) were seen to stay unshown for good, the program's thread waiting for the system inside
+# the dialog's folder list. The script then ends with WINE_HUNG_STATUS.
 window_shown_or_hung() {
     window_shown "$1" && return 0
     if ! xdotool search --name "$1" >/dev/null 2>&1; then
