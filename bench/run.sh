@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the benchmarks (not tests): builds every bench/*.cpp program natively and for x86_64
 # Windows, makes the benchmark database from bench/big.sql once, and runs each program natively
-# and under wine64 with the database path as its only argument; then query_bench as the
-# product's own 32-bit build, under Wine as this machine runs it. The programs print their
-# figures.
+# and under wine64 with the database path as its only argument; then query_bench and
+# schema_bench as the product's own 32-bit build, under Wine as this machine runs it. The
+# programs print their figures.
 #   BENCH_ROWS  rows of the benchmark database (default: big.sql's own 1,000,000); a database
 #               made with another count is made anew
 set -euo pipefail
