@@ -54,16 +54,27 @@ finish() {
     [ ${#failed[@]} = 0 ]
 }
 
+# Runs a test program with a time limit, and says so when the limit ended it: a test whose
+# stop no longer works waits for ever on a statement that never ends.
+#   limited SECONDS COMMAND [WORDS...]
+limited() {
+    local seconds=$1 status=0
+    shift
+    timeout "$seconds" "$@" || status=$?
+    [ "$status" != 124 ] || echo "the tests did not end within $seconds s; the last test started above hangs"
+    return $status
+}
+
 native_tests() {
     build_tree "$QUILLET_BUILD_ROOT/native" "-DCMAKE_BUILD_TYPE=Release" all &&
-        "$QUILLET_BUILD_ROOT/native/tests/quillet_tests"
+        limited 900 "$QUILLET_BUILD_ROOT/native/tests/quillet_tests"
 }
 
 sanitized_tests() {
     build_tree "$QUILLET_BUILD_ROOT/asan" "-DQUILLET_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo" quillet_tests &&
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-            "$QUILLET_BUILD_ROOT/asan/tests/quillet_tests"
+            limited 900 "$QUILLET_BUILD_ROOT/asan/tests/quillet_tests"
 }
 
 # Every fuzz target gets an equal share of about 30 s, starting from its corpus folder
@@ -123,7 +134,7 @@ product_check() {
 
 win32_tests() {
     build_tree "$QUILLET_BUILD_ROOT/win64" "$(windows_build_args x86_64)" quillet_win32_tests &&
-        (cd "$QUILLET_BUILD_ROOT/win64/tests" && timeout 900 "$WINE64" quillet_win32_tests.exe)
+        (cd "$QUILLET_BUILD_ROOT/win64/tests" && limited 900 "$WINE64" quillet_win32_tests.exe)
 }
 
 # Each layer of src/ includes only the ones below it (DEVELOPERS.md, "Layers"): app/ on
