@@ -30,14 +30,16 @@ status_changed_from() {  # fingerprint
     [ "$REGION" != "$1" ]
 }
 
-# Quillet.exe works (it used processor time in the last 0.2 s).
+# Quillet.exe works: the next 0.2 s are not quiet by the rule of count_quiet, which counts
+# here in variables of its own.
 busy() {
-    local before
-    read_ticks
-    before=$TICKS
+    local LAST_DEMAND= LAST_DEMAND_AT= QUIET=0
+    read_demand
+    count_quiet
     sleep 0.2
-    read_ticks
-    [ $((TICKS - before)) -gt 1 ]
+    read_demand
+    count_quiet
+    [ "$QUIET" = 0 ]
 }
 
 start_quillet
