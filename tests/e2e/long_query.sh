@@ -17,33 +17,10 @@ statement=$head$(printf '0, %.0s' $(seq $((filler / 3))))$(printf '%*s' $((fille
 printf '%s' "$statement" >"$E2E_WORK/statement.txt"
 printf '%s' $'2|Bruno Keller|\n' >"$E2E_WORK/clipboard.expected"
 
-# Pastes the statement into the query box over what it holds, and checks that the box holds it
-# whole, read back through the clipboard; pastes again when it does not.
-paste_statement() {
-    local attempt
-    for attempt in $(seq 10); do
-        focus "$MAIN"
-        main_click 380 557
-        park_mouse
-        wait_idle
-        xclip -i -selection clipboard <"$E2E_WORK/statement.txt"
-        key Home shift+End ctrl+v
-        wait_idle 600 # the edit field lays out the whole text, slowly where qemu runs the program
-        printf 'e2e placeholder' | xclip -i -selection clipboard
-        key Home shift+End ctrl+Insert End
-        if wait_clipboard_change 60 && cmp -s "$E2E_WORK/clipboard.txt" "$E2E_WORK/statement.txt"; then
-            [ "$attempt" = 1 ] || log "the statement arrived whole at try $attempt"
-            return 0
-        fi
-        log "the query box holds $(wc -c <"$E2E_WORK/clipboard.txt") bytes instead of 100000, again"
-    done
-    fail "could not paste the statement into the query box"
-}
-
 start_quillet
 wait_main_window
 open_database "$database"
-paste_statement
+put_into "$MAIN" "$E2E_WORK/statement.txt" paste_over main_click 380 557
 log "the query box holds the whole statement"
 
 park_mouse

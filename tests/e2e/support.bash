@@ -326,29 +326,46 @@ key_to() {  # window keys...
     key "$@"
 }
 
-# Types a text into the focused edit field of a window (emptied first) and checks that the
-# field holds it, read back through the clipboard (Ctrl+Insert copies the selection of an edit
-# field); types it again when it does not.
-type_into() {  # window text [click-action words...]
-    local window=$1 text=$2
-    shift 2
-    printf '%s' "$text" >"$E2E_WORK/typed.expected"
-    local attempt
+# Puts the text of a file into the focused edit field of a window with PUT (a command given
+# the file) and checks that the field holds exactly that, read back through the clipboard
+# (Ctrl+Insert copies the selection of an edit field); puts it again when it does not.
+#   put_into WINDOW FILE PUT [click-action words...]
+put_into() {
+    local window=$1 file=$2 put=$3 attempt
+    shift 3
     for attempt in $(seq 10); do
         focus "$window"
         [ $# = 0 ] || "$@"
         wait_idle
-        key Home shift+End BackSpace
-        type_text "$text"
+        "$put" "$file"
+        wait_idle 600 # a long text keeps the field busy, for minutes where qemu runs the program
         printf 'e2e placeholder' | xclip -i -selection clipboard
         key Home shift+End ctrl+Insert End
-        if wait_clipboard_change 30 && cmp -s "$E2E_WORK/clipboard.txt" "$E2E_WORK/typed.expected"; then
+        if wait_clipboard_change 60 && cmp -s "$E2E_WORK/clipboard.txt" "$file"; then
             [ "$attempt" = 1 ] || log "the text arrived at try $attempt"
             return 0
         fi
-        log "the field holds '$(cat "$E2E_WORK/clipboard.txt")' instead of the typed text, again"
+        log "the field holds '$(head -c 200 "$E2E_WORK/clipboard.txt")' ($(wc -c <"$E2E_WORK/clipboard.txt") bytes) instead of the text of $file, again"
     done
-    fail "could not type '$text' into window $window"
+    fail "could not put the text of $file into window $window"
+}
+
+# PUT commands for put_into: type the text over the field's, or paste it over.
+type_over() {
+    key Home shift+End BackSpace
+    type_text "$(cat "$1")"
+}
+paste_over() {
+    xclip -i -selection clipboard <"$1"
+    key Home shift+End ctrl+v
+}
+
+# Types a text into the focused edit field of a window (emptied first), as put_into does.
+type_into() {  # window text [click-action words...]
+    local window=$1
+    printf '%s' "$2" >"$E2E_WORK/typed.expected"
+    shift 2
+    put_into "$window" "$E2E_WORK/typed.expected" type_over "$@"
 }
 
 # Minimises the main window. xdotool windowminimize asks the window manager; with none (Xvfb)
