@@ -7,6 +7,10 @@
 #
 # QUILLET_SQLITE_CACHE: where the package and the unpacked sources live (default: inside this
 # build tree). The scripts point all their build trees at one folder so it is fetched once.
+# QUILLET_SQLITE_LIBRARY: the engine library as another build tree of this machine's g++
+# compiled it (the test script hands the native tree's to the sanitizer and fuzz trees), taken
+# as it is instead of compiling sqlite3.c again, the one source that takes minutes. Empty (the
+# default): compiled here.
 
 set(QUILLET_SQLITE_NPM_PACKAGE sqlite3@6.0.1)
 set(QUILLET_SQLITE_NPM_FILE sqlite3-6.0.1.tgz)
@@ -78,6 +82,18 @@ endif()
 file(STRINGS ${_sqlite_source}/sqlite3.h _sqlite_version_line REGEX "^#define SQLITE_VERSION ")
 if(NOT _sqlite_version_line MATCHES "\"${QUILLET_SQLITE_VERSION}\"")
     message(FATAL_ERROR "SQLite: ${_sqlite_source}/sqlite3.h is not version ${QUILLET_SQLITE_VERSION} (${_sqlite_version_line}): delete ${_sqlite_cache} and configure again.")
+endif()
+
+set(QUILLET_SQLITE_LIBRARY "" CACHE FILEPATH
+    "An engine library compiled by another build tree, used instead of compiling sqlite3.c")
+if(QUILLET_SQLITE_LIBRARY)
+    if(NOT EXISTS ${QUILLET_SQLITE_LIBRARY})
+        message(FATAL_ERROR "SQLite: QUILLET_SQLITE_LIBRARY names ${QUILLET_SQLITE_LIBRARY}, which does not exist: build the tree that makes it first.")
+    endif()
+    add_library(sqlite3_amalgamation STATIC IMPORTED)
+    set_target_properties(sqlite3_amalgamation PROPERTIES IMPORTED_LOCATION ${QUILLET_SQLITE_LIBRARY})
+    target_include_directories(sqlite3_amalgamation SYSTEM INTERFACE ${_sqlite_source})
+    return()
 endif()
 
 # Third-party code: compiled as it comes, with its warnings off (-w beats -Werror), and with the

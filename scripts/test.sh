@@ -70,8 +70,17 @@ native_tests() {
         limited 900 "$QUILLET_BUILD_ROOT/native/tests/quillet_tests"
 }
 
+# The engine as the native tree compiled it, with the product's options, for the sanitizer and
+# fuzz trees, which would compile it the same way: -DQUILLET_SQLITE_LIBRARY=... on stdout.
+native_engine() {
+    build_tree "$QUILLET_BUILD_ROOT/native" "-DCMAKE_BUILD_TYPE=Release" sqlite3_amalgamation >&2 &&
+        echo "-DQUILLET_SQLITE_LIBRARY=$QUILLET_BUILD_ROOT/native/libsqlite3_amalgamation.a"
+}
+
 sanitized_tests() {
-    build_tree "$QUILLET_BUILD_ROOT/asan" "-DQUILLET_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo" quillet_tests &&
+    local engine
+    engine=$(native_engine) &&
+        build_tree "$QUILLET_BUILD_ROOT/asan" "-DQUILLET_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo $engine" quillet_tests &&
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
             limited 900 "$QUILLET_BUILD_ROOT/asan/tests/quillet_tests"
@@ -80,8 +89,9 @@ sanitized_tests() {
 # Every fuzz target gets an equal share of about 30 s, starting from its corpus folder
 # tests/fuzz/corpus/<target> when there is one; crashes land in the build tree.
 fuzz_targets() {
-    local dir=$QUILLET_BUILD_ROOT/fuzz
-    build_tree "$dir" "-DQUILLET_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo" \
+    local dir=$QUILLET_BUILD_ROOT/fuzz engine
+    engine=$(native_engine) || return 1
+    build_tree "$dir" "-DQUILLET_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo $engine" \
         tests/fuzz/all || return 1
     local targets
     mapfile -t targets < <(find "$dir/tests/fuzz" -maxdepth 1 -type f -executable | sort)
