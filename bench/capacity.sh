@@ -10,7 +10,6 @@
 # wrote Quillet.ini. Its screenshots land in $QUILLET_BUILD_ROOT/capacity.
 #   BENCH_ROWS    rows of big (default: big.sql's own 1,000,000)
 #   BENCH_COPIES  times over (default 80: more than 4 GB of grid, past what a 32-bit program has)
-#   QUILLET_QEMU  1: start Quillet.exe through qemu-i386 by hand (scripts/wine32.bash)
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
 

@@ -53,7 +53,7 @@ done
 build_tree "$QUILLET_BUILD_ROOT/win32" "$(windows_build_args i686) -DBUILD_TESTING=OFF" query_bench schema_bench
 for program in query_bench schema_bench; do
     say "$program, 32-bit Windows build (the product's) under Wine, $(thirty_two_bit_variant)"
-    (cd "$data" && "${WINE32[@]}" "$QUILLET_BUILD_ROOT/win32/bench/$program.exe" "$windows_database") || status=1
+    (cd "$data" && wine "$QUILLET_BUILD_ROOT/win32/bench/$program.exe" "$windows_database") || status=1
 done
 say "Capacity of the 32-bit product: not run here (minutes, 4 GB of memory); run bash bench/capacity.sh"
 exit $status

@@ -16,7 +16,6 @@
 # it: a failure inside $(...) would end only that subshell. Every failure, wherever it happens,
 # writes its reason to the log, takes a screenshot and ends the script.
 set -eEuo pipefail
-. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine32.bash"
 
 : "${QUILLET_EXE:?}" "${E2E_WORK:?}" "${DISPLAY:?}" "${WINEPREFIX:?}"
 BANNER=$'\xc2\xb0\xc2\xb2\xc2\xb3 Quillet v0.02 \xc2\xb3\xc2\xb2\xc2\xb0 - '  # as X shows it, UTF-8
@@ -67,7 +66,7 @@ trap stop_quillet EXIT
 # launcher execs the program, so QUILLET_PID is the process of Quillet.exe itself.
 start_quillet() {
     log "starting $QUILLET_EXE in $E2E_WORK/start"
-    (cd "$E2E_WORK/start" && exec "${WINE32[@]}" "$QUILLET_EXE") >"$E2E_WORK/wine.log" 2>&1 &
+    (cd "$E2E_WORK/start" && exec wine "$QUILLET_EXE") >"$E2E_WORK/wine.log" 2>&1 &
     QUILLET_PID=$!
 }
 
@@ -282,9 +281,11 @@ WINE_HUNG_STATUS=75
 
 # Whether a window titled by the regular expression is shown. When the program made such a
 # window but has not shown it for 30 s while it waits (it shows in 1 to 5 s, also through qemu
-# on a loaded machine), Wine hung in it: through qemu its file dialogs (Wine's own Notepad's
-# too) were seen to stay unshown for good, the program's thread waiting for the system inside
-# the dialog's folder list. The script then ends with WINE_HUNG_STATUS.
+# on a loaded machine), Wine hung in it. Through Debian 12's qemu 7.2 the file dialogs (Wine's
+# own Notepad's too) stayed unshown for good in one open of three on a busy machine: the
+# program's thread, signalled by the wineserver as a call to the mount manager (the dialog's
+# drive list) returned, never made its next call. setup.sh installs qemu 10, which has not
+# shown it; should a hang come back, the script ends with WINE_HUNG_STATUS.
 window_shown_or_hung() {
     window_shown "$1" && return 0
     if ! xdotool search --name "$1" >/dev/null 2>&1; then
