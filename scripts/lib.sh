@@ -23,7 +23,7 @@ say() { printf '\n=== %s\n' "$*"; }
 # registered it (the kernel cannot run them, or QUILLET_QEMU=1 asked for it), or by the kernel.
 thirty_two_bit_variant() {
     if grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-i386 2>/dev/null; then
-        echo "32-bit code through $(/usr/bin/qemu-i386 --version | head -n 1)"
+        echo "32-bit code through $(/usr/bin/qemu-i386-static --version | head -n 1)"
     else
         echo "32-bit code run by the kernel"
     fi
@@ -58,9 +58,8 @@ build_product() {
 
 # Runs a command that drives Quillet.exe through tests/e2e/support.bash again when it ends
 # because Wine hung in a file dialog (status 75, WINE_HUNG_STATUS there), as a user starts a
-# program again that hung inside the system's dialog; six runs at most (through Debian 12's
-# qemu 7.2 a third of the runs or more hung on a loaded machine; none through qemu 10, which
-# setup.sh installs, so far). Each run started again is said in the log.
+# program again that hung inside the system's dialog; six runs at most (through qemu on a
+# loaded machine a third of the runs or more hang). Each run started again is said in the log.
 #   rerun_when_wine_hangs NAME COMMAND [WORDS...]
 rerun_when_wine_hangs() {
     local name=$1 run status

@@ -13,6 +13,7 @@ PACKAGES=(
     g++ cmake ninja-build git ca-certificates
     g++-mingw-w64-i686 g++-mingw-w64-x86-64
     wine wine32:i386 wine64 wine32-preloader:i386 wine64-preloader fonts-liberation
+    qemu-user-static
     xvfb xauth xdotool x11-apps imagemagick xclip
     sqlite3 googletest libgtest-dev
     clang libclang-rt-14-dev
@@ -57,37 +58,10 @@ fi
 # there qemu-i386 runs it, registered in binfmt_misc with flag F (the interpreter is opened
 # now, so it also works inside other mount namespaces). A registration is also the only way to
 # run Wine's 32-bit side through qemu on a kernel that could run it: Wine starts each program
-# as a process of its own (exec), which the kernel, not the qemu that started the loader, runs.
-#
-# qemu comes from bookworm-backports (10.0): Debian 12's own (7.2) left Wine's 32-bit programs
-# hung now and then, a thread that the wineserver signalled as a call of its returned never
-# making its next call. That showed in the system's file dialogs (one open in three on a busy
-# machine, Wine's own Notepad's too), and with 10.0 it did not show in 45 opens.
-QEMU_I386=/usr/bin/qemu-i386
-QEMU_SUITE=bookworm-backports
-QEMU_LEAST_VERSION=1:10
+# as a process of its own (exec), which the kernel, not a qemu that started the loader, runs.
+QEMU_I386=/usr/bin/qemu-i386-static
 runs_32bit() { /usr/lib/wine/wine --version >/dev/null 2>&1; }
 binfmt=/proc/sys/fs/binfmt_misc
-
-qemu_installed() {
-    local version
-    version=$(dpkg-query -W -f='${Version}' qemu-user 2>/dev/null) &&
-        dpkg --compare-versions "$version" ge "$QEMU_LEAST_VERSION" && [ -x "$QEMU_I386" ]
-}
-
-install_qemu() {
-    qemu_installed && return 0
-    as_root "qemu-user $QEMU_LEAST_VERSION or later from $QEMU_SUITE is missing"
-    local sources=/etc/apt/sources.list.d/$QEMU_SUITE.sources
-    if [ ! -f "$sources" ]; then
-        printf '%s\n' "Types: deb" "URIs: http://deb.debian.org/debian" "Suites: $QEMU_SUITE" \
-            "Components: main" "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" >"$sources"
-    fi
-    echo "setup: installing qemu-user from $QEMU_SUITE"
-    apt-get update -q
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends -t "$QEMU_SUITE" qemu-user
-    qemu_installed || { echo "setup: qemu-user from $QEMU_SUITE did not install" >&2; exit 1; }
-}
 
 register_qemu() {
     if [ "$(sed -n 's/^interpreter //p' $binfmt/qemu-i386 2>/dev/null)" = "$QEMU_I386" ]; then
@@ -96,7 +70,7 @@ register_qemu() {
     fi
     as_root "qemu-i386 must be registered for 32-bit programs"
     [ -e $binfmt/register ] || mount -t binfmt_misc binfmt_misc $binfmt
-    [ ! -e $binfmt/qemu-i386 ] || echo -1 >$binfmt/qemu-i386  # an older qemu's
+    [ ! -e $binfmt/qemu-i386 ] || echo -1 >$binfmt/qemu-i386  # another interpreter's
     local magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
     local mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
     printf '%s' ":qemu-i386:M::$magic:$mask:$QEMU_I386:F" >$binfmt/register
@@ -104,7 +78,6 @@ register_qemu() {
 }
 
 if [ "${QUILLET_QEMU:-0}" = 1 ] || grep -qx enabled $binfmt/qemu-i386 2>/dev/null || ! runs_32bit; then
-    install_qemu
     register_qemu
     if ! runs_32bit; then
         echo "setup: Wine still cannot start 32-bit programs (/usr/lib/wine/wine --version fails)" >&2

@@ -282,10 +282,10 @@ WINE_HUNG_STATUS=75
 # Whether a window titled by the regular expression is shown. When the program made such a
 # window but has not shown it for 30 s while it waits (it shows in 1 to 5 s, also through qemu
 # on a loaded machine), Wine hung in it. Through Debian 12's qemu 7.2 the file dialogs (Wine's
-# own Notepad's too) stayed unshown for good in one open of three on a busy machine: the
-# program's thread, signalled by the wineserver as a call to the mount manager (the dialog's
-# drive list) returned, never made its next call. setup.sh installs qemu 10, which has not
-# shown it; should a hang come back, the script ends with WINE_HUNG_STATUS.
+# own Notepad's too) stay unshown for good in one open of three on a busy machine: the
+# program's thread, signalled by the wineserver (SIGUSR1) as its call to the mount manager for
+# the dialog's drive list returned, never makes its next call. The script then ends with
+# WINE_HUNG_STATUS.
 window_shown_or_hung() {
     window_shown "$1" && return 0
     if ! xdotool search --name "$1" >/dev/null 2>&1; then
