@@ -71,6 +71,26 @@ TEST_F(Marking, UnmarkingOneOfManyMarkedRowsCopiesTheRowsOnBothSidesOfIt) {
                copied.begin();
 }
 
+// Unmarking every row must not move the view: the grid keeps showing the rows it showed, and
+// marks given afterwards are the only ones there.
+TEST_F(Marking, CtrlUOnAScrolledGridKeepsItsRowsInViewAndLeavesNoMark) {
+    Run("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000)"
+        " SELECT x, 'row ' || x FROM c");
+    gui::GridEnsureVisible(ResultList, 2000);
+    Press('T');
+    const int top = gui::GridTopRow(ResultList);
+    ASSERT_GT(top, 0);
+    Press('U');
+    EXPECT_EQ(Message(), "Information: 3000 Item(s) untagged");
+    EXPECT_EQ(gui::GridTopRow(ResultList), top);
+    EXPECT_EQ(gui::GridNextSelectedRow(ResultList, -1), -1);
+    ClickGridRow(ResultList, top, gui::ModControl);
+    Idle();
+    Press('C');
+    EXPECT_EQ(gui::driver::ClipboardText(),
+              std::to_string(top + 1) + "|row " + std::to_string(top + 1) + "|\r\n");
+}
+
 TEST_F(Marking, CtrlCInTheQueryBoxCopiesTheMarkedRowsNotTheBoxText) {
     ClickGridRow(ResultList, 1, gui::ModNone);
     gui::driver::TypeText(QueryCombo, "SELECT * FROM people");

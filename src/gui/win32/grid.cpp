@@ -317,11 +317,14 @@ void GridClearRows(int gadget) {
         grid.rows.Clear();
         grid.countDirty = false;
         grid.countSyncedAt = GetTickCount();
+        // The count goes first: a list view that visits every item on a change of all (Wine's
+        // does, in minutes over tens of millions of rows) then visits none. The change of all
+        // still follows, for a list view that keeps marks beyond its count.
+        SendMessageA(record->hwnd, LVM_SETITEMCOUNT, 0, 0);
         LVITEMA state{};
         state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
         SendMessageA(record->hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
                      reinterpret_cast<LPARAM>(&state));
-        SendMessageA(record->hwnd, LVM_SETITEMCOUNT, 0, 0);
     } else {
         record->checkList->rows.clear();
         SendMessageA(record->hwnd, LVM_DELETEALLITEMS, 0, 0);
