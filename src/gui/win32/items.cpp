@@ -70,14 +70,23 @@ void RefitExtent(int gadget, HWND list) {
 // A list box filled with redrawing off: item by item, it would reset its scroll bar and
 // repaint for every entry, which under Wine took milliseconds each (minutes for 10,000
 // tables). Its storage is had at once, its extent measured once, and it is drawn once.
+// The entries go straight to the list box class's own procedure, past the two subclasses of
+// the list box (the release click's and the tooltip's), which handle none of these messages:
+// under Wine each step through a subclass chain asks the Wine server for the chain, a window
+// property, four requests a message here, about 0.25 ms where qemu runs the program (2.5 s
+// for 10,000 tables against 0.07 s straight to the class procedure).
 void FillListBox(HWND list, const std::vector<std::string>& texts) {
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    const auto listBoxProc = reinterpret_cast<WNDPROC>(GetClassLongPtrA(list, GCLP_WNDPROC));
+    const auto fill = [&](UINT message, WPARAM wParam, LPARAM lParam) {
+        CallWindowProcA(listBoxProc, list, message, wParam, lParam);
+    };
+    fill(LB_RESETCONTENT, 0, 0);
     std::size_t bytes = 0;
     for (const std::string& text : texts) bytes += text.size() + 1;
-    SendMessageA(list, LB_INITSTORAGE, texts.size(), static_cast<LPARAM>(bytes));
+    fill(LB_INITSTORAGE, texts.size(), static_cast<LPARAM>(bytes));
     for (const std::string& text : texts)
-        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        fill(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     SendMessageA(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(WidestEntry(list, texts)), 0);
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
