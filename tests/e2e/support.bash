@@ -205,13 +205,14 @@ client_origin() {  # window client-width client-height
 }
 
 # Clicks at a client-area position, then parks the pointer: left resting on a control, it
-# would show the control's tooltip, whose timer keeps the program from going idle.
-client_click() {  # window client-width client-height x y [clicks]
-    local id=$1 x=$4 y=$5 clicks=${6:-1}
+# would show the control's tooltip, whose timer keeps the program from going idle. Repeated
+# clicks come the delay apart (milliseconds, 120 unless given).
+client_click() {  # window client-width client-height x y [clicks] [delay]
+    local id=$1 x=$4 y=$5 clicks=${6:-1} delay=${7:-120}
     client_origin "$1" "$2" "$3"
     xdotool mousemove --sync $((CLIENT_X + x)) $((CLIENT_Y + y)) 2>/dev/null ||
         xdotool mousemove $((CLIENT_X + x)) $((CLIENT_Y + y))
-    xdotool click --repeat "$clicks" --delay 120 1
+    xdotool click --repeat "$clicks" --delay "$delay" 1
     park_mouse
 }
 
