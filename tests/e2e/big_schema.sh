@@ -42,10 +42,11 @@ selection_rows() {  # from-row to-row
     client_origin "$MAIN" $MAIN_CLIENT_W $MAIN_CLIENT_H
     import -window root "$E2E_WORK/pane.png" 2>/dev/null || fail "cannot take a screenshot"
     local rows height=$(($2 - $1))
+    # The selection colour turned white and all else black, each row averaged to one pixel.
     rows=$(convert "$E2E_WORK/pane.png" -crop "166x$height+$((CLIENT_X + 727))+$((CLIENT_Y + $1))" \
-        +repage -fill black -opaque white -fill white -opaque "$SELECTION_COLOUR" -fill black +opaque white \
-        -colorspace gray -scale "1x$height!" -depth 8 txt:- | awk -F'[,:() ]+' '/^[0-9]/ && $4 > 85 { print $2 }') ||
-        fail "cannot read the screenshot"
+        +repage -fill black -opaque white -fill white -opaque "$SELECTION_COLOUR" \
+        -fill black +opaque white -colorspace gray -scale "1x$height!" -depth 8 txt:- |
+        awk -F'[,:() ]+' '/^[0-9]/ && $4 > 85 { print $2 }') || fail "cannot read the screenshot"
     [ -n "$rows" ] || return 1
     SELECTION_TOP=$(($1 + $(head -n 1 <<<"$rows")))
     SELECTION_BOTTOM=$(($1 + $(tail -n 1 <<<"$rows")))
@@ -102,7 +103,7 @@ SELECTION_COLOUR=$(convert "$E2E_WORK/opened.png" \
 selection_rows $PANE_TOP $PANE_BOTTOM || fail "the first table is not shown selected after opening"
 ITEM_HEIGHT=$((SELECTION_BOTTOM - SELECTION_TOP + 1))
 [ "$SELECTION_TOP" -lt $((PANE_TOP + 5)) ] && [ "$ITEM_HEIGHT" -lt 30 ] ||
-    fail "the selection (rows $SELECTION_TOP to $SELECTION_BOTTOM) is not the first entry of the pane"
+    fail "the selection (rows $SELECTION_TOP to $SELECTION_BOTTOM) is not the pane's first entry"
 log "selection colour $SELECTION_COLOUR, entries $ITEM_HEIGHT pixels high"
 
 template_of_last_entry "SELECT * FROM table_10000 WHERE " "$SELECTION_MIDDLE" $PANE_TOP $PANE_BOTTOM
