@@ -16,7 +16,7 @@
 #include "base/app_state.h"
 #include "base/ids.h"
 #include "bench_support.h"
-#include "gui/driver.h"
+#include "driver/driver.h"
 #include "gui/gui.h"
 #include "process_memory.h"
 #include "tools/row_marking.h"
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     if (scan < 0) return 1;
     if (!MarkAllAsUser()) {
         std::fprintf(stderr, "not every row could be marked (status: %s)\n",
-                     gui::StatusText(MainWindow, 0).c_str());
+                     gui::driver::StatusText(MainWindow, 0).c_str());
         ShutDown();
         return 1;
     }
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
         std::printf("  copy run %d               %8.3f s  (peak memory +%.1f MiB)\n", run,
                     copy.seconds, copy.peakGrowth / MiB);
     }
-    const std::string status = gui::StatusText(MainWindow, 0);
+    const std::string status = gui::driver::StatusText(MainWindow, 0);
     const std::string text = gui::driver::ClipboardText();
     ShutDown();
 

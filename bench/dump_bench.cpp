@@ -20,7 +20,7 @@
 #include "base/app_state.h"
 #include "base/ids.h"
 #include "bench_support.h"
-#include "gui/driver.h"
+#include "driver/driver.h"
 #include "gui/gui.h"
 #include "tools/dump_writer.h"
 
@@ -43,7 +43,7 @@ long long FileBytes(const std::string& path) {
 bool PrepareExport() {
     gui::driver::Click(ExportButton);
     RunUntilIdle();
-    if (!gui::WindowExists(ExportWindow)) return false;
+    if (!gui::driver::WindowExists(ExportWindow)) return false;
     gui::driver::PressKey('T', gui::ModControl);
     gui::driver::ChooseEntry(DelimiterCombo, 0);
     gui::driver::ChooseEntry(SeparatorCombo, 2);
@@ -105,12 +105,12 @@ int main(int argc, char** argv) {
     if (scan < 0) return 1;
     if (!PrepareExport()) {
         std::fprintf(stderr, "the program could not be brought to the export (status: %s)\n",
-                     gui::StatusText(MainWindow, 0).c_str());
+                     gui::driver::StatusText(MainWindow, 0).c_str());
         ShutDown();
         return 1;
     }
     const double dump = BestDumpSeconds();
-    const std::string status = gui::StatusText(MainWindow, 0);
+    const std::string status = gui::driver::StatusText(MainWindow, 0);
     ShutDown();
     const long long dumpBytes = FileBytes(DumpFile);
     std::printf("  dump (ExportDump)        %8.3f s  (%lld bytes; status \"%s\")\n", dump,

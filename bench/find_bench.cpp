@@ -13,7 +13,7 @@
 #include "base/app_state.h"
 #include "base/ids.h"
 #include "bench_support.h"
-#include "gui/driver.h"
+#include "driver/driver.h"
 #include "gui/gui.h"
 #include "tools/find.h"
 
@@ -39,14 +39,14 @@ constexpr Term Terms[] = {
 bool BringUpFindWindow() {
     gui::driver::PressKey('F', gui::ModControl);
     RunUntilIdle();
-    return gui::WindowExists(FindWindow) && AppState.ResultRowCount > 0;
+    return gui::driver::WindowExists(FindWindow) && AppState.ResultRowCount > 0;
 }
 
 long long HighlightedCells() {
     long long count = 0;
     for (int r = 0; r < AppState.ResultRowCount; ++r) {
         for (int c = 0; c < AppState.ResultColumnCount; ++c) {
-            if (gui::GridCellColour(ResultList, r, c) == HighlightColour) ++count;
+            if (gui::driver::GridCellColour(ResultList, r, c) == HighlightColour) ++count;
         }
     }
     return count;
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     if (scan < 0) return 1;
     if (!BringUpFindWindow()) {
         std::fprintf(stderr, "the find window did not open (status: %s)\n",
-                     gui::StatusText(MainWindow, 0).c_str());
+                     gui::driver::StatusText(MainWindow, 0).c_str());
         ShutDown();
         return 1;
     }
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
         const std::string shown = Printable(term.text).insert(0, 1, '"') + '"';
         std::printf("  find all %-15s %8.3f s  (%lld cells highlighted, %s; top row %d)\n",
                     shown.c_str(), find, HighlightedCells(), term.about,
-                    gui::GridTopRow(ResultList));
+                    gui::driver::GridTopRow(ResultList));
         std::printf("    find all / engine scan   %.2f  (%s)\n", find / scan,
                     find <= scan ? "within" : "OVER");
     }

@@ -18,6 +18,7 @@
 #include "base/ids.h"
 #include "bench_support.h"
 #include "db/query_runner.h"
+#include "driver/driver.h"
 #include "gui/cell_store.h"
 #include "gui/gui.h"
 
@@ -116,8 +117,8 @@ int main(int argc, char** argv) {
                 bestRatio, Median(ratios), kRatio, bestRatio <= kRatio ? "within" : "OVER");
     // A user's first query in a session fills memory fresh from the system.
     std::printf("first fill of the process (run 1): ratio %.2f\n", ratios.front());
-    std::printf("status: %s | %s\n", gui::StatusText(MainWindow, 0).c_str(),
-                gui::StatusText(MainWindow, 1).c_str());
+    std::printf("status: %s | %s\n", gui::driver::StatusText(MainWindow, 0).c_str(),
+                gui::driver::StatusText(MainWindow, 1).c_str());
     std::printf("grid: %d rows x %d columns, engine scan %lld rows\n", rows, columns, engineRows);
     const double storePerRow = PerRow(static_cast<double>(storeBytes), rows);
     std::printf(

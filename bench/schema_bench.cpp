@@ -20,7 +20,7 @@
 #include "base/app_state.h"
 #include "base/ids.h"
 #include "bench_support.h"
-#include "gui/driver.h"
+#include "driver/driver.h"
 #include "gui/gui.h"
 
 namespace {
@@ -103,7 +103,7 @@ double ClickTableAsUser(int index) {
 bool Shows(bool shown, const char* what) {
     if (!shown)
         std::fprintf(stderr, "schema_bench: %s (status: %s)\n", what,
-                     gui::StatusText(MainWindow, 0).c_str());
+                     gui::driver::StatusText(MainWindow, 0).c_str());
     return shown;
 }
 
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
                                "the wide database is not open");
         columnsClick.Add(ClickTableAsUser(1));
         shown = shown && Shows(gui::ItemCount(ColumnList) == kColumns &&
-                                   gui::StatusText(MainWindow, 1) == "3 Item(s)",
+                                   gui::driver::StatusText(MainWindow, 1) == "3 Item(s)",
                                "the columns of the wide table are not listed");
     }
     ShutDown();

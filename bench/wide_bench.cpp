@@ -10,6 +10,7 @@
 #include "base/app_state.h"
 #include "base/ids.h"
 #include "bench_support.h"
+#include "driver/driver.h"
 #include "gui/gui.h"
 
 namespace {
@@ -46,17 +47,17 @@ bool Measure(int rows, Times& times) {
         RunQueryAsUser(narrow);
         KeepBest(times.narrow, RunQueryAsUser(narrow));
         KeepBest(times.wide, RunQueryAsUser(wide));
-        if (gui::GridColumnCount(ResultList) != kColumns || AppState.ResultRowCount != rows ||
-            gui::GridHeader(ResultList, kColumns - 1) != "id") {
+        if (gui::driver::GridColumnCount(ResultList) != kColumns ||
+            AppState.ResultRowCount != rows || gui::GridHeader(ResultList, kColumns - 1) != "id") {
             std::fprintf(stderr, "the wide result shows %d columns and %d rows (status: %s)\n",
-                         gui::GridColumnCount(ResultList), AppState.ResultRowCount,
-                         gui::StatusText(MainWindow, 0).c_str());
+                         gui::driver::GridColumnCount(ResultList), AppState.ResultRowCount,
+                         gui::driver::StatusText(MainWindow, 0).c_str());
             return false;
         }
         KeepBest(times.after, RunQueryAsUser(narrow));
-        if (gui::GridColumnCount(ResultList) != 1) {
+        if (gui::driver::GridColumnCount(ResultList) != 1) {
             std::fprintf(stderr, "the query after the wide one left %d columns\n",
-                         gui::GridColumnCount(ResultList));
+                         gui::driver::GridColumnCount(ResultList));
             return false;
         }
     }

@@ -10,7 +10,7 @@
 #include "base/app_state.h"
 #include "base/ids.h"
 #include "db/db_access.h"
-#include "gui/driver.h"
+#include "driver/driver.h"
 #include "gui/gui.h"
 
 double Median(std::vector<double> values) {
@@ -86,7 +86,7 @@ double StartWithFilledGrid(const char* benchmark, const std::string& dbPath, con
     if (scan < 0) return -1;
     if (!StartWithDatabase(dbPath)) {
         std::fprintf(stderr, "the program could not open %s (status: %s)\n", dbPath.c_str(),
-                     gui::StatusText(MainWindow, 0).c_str());
+                     gui::driver::StatusText(MainWindow, 0).c_str());
         ShutDown();
         return -1;
     }

@@ -8,7 +8,9 @@
 // gadget do nothing and answer 0, false or empty text.
 //
 // Two implementations share this header and are chosen at link time: win32/ (the real
-// program) and headless/ (in memory, for tests). No Windows type appears here.
+// program) and headless/ (in memory, for tests). No Windows type appears here. It holds what
+// the program calls; what only tests read back (rectangles, focus, status texts, selections)
+// is the test driver's (driver/driver.h).
 // Texts are 8-bit ANSI bytes; colours are 0x00BBGGRR.
 #pragma once
 
@@ -112,9 +114,6 @@ using WindowHandle = std::uintptr_t;  // the system's handle, 0 for none
 // double-click messages and paints the 3-D face colour. Returns 0 on failure.
 WindowHandle OpenWindow(int window, int clientWidth, int clientHeight, const std::string& title);
 
-bool WindowExists(int window);
-WindowHandle NativeWindowHandle(int window);
-
 // Shows the window in its present state (minimised stays minimised, otherwise normal) and
 // activates it.
 void ShowAppWindow(int window);
@@ -124,24 +123,19 @@ void ShowAppWindow(int window);
 void CloseAppWindow(int window);
 
 void SetWindowTitle(int window, const std::string& title);
-std::string WindowTitle(int window);
 
 bool IsWindowMinimised(int window);
-bool IsWindowVisible(int window);
 void HideWindow(int window);
 // Shows the window restored from minimised (position and size as before) and puts it in
 // the foreground.
 void RestoreWindow(int window);
-// The program's window that is active, or 0.
-int ActiveWindow();
 
-// Client-area and outer rectangles in screen pixels (for geometry checks).
+// A rectangle in pixels, as the headless library keeps its windows and gadgets and the test
+// driver reads them back.
 struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
     bool operator==(const Rect&) const = default;
 };
-Rect WindowClientRect(int window);
-Rect WindowOuterRect(int window);
 
 // ---------------------------------------------------------------------------------------
 // Fonts and images
@@ -192,7 +186,6 @@ void SetSplitterPosition(int gadget, int position);
 int SplitterPosition(int gadget);
 
 bool GadgetExists(int gadget);
-Rect GadgetRect(int gadget);  // relative to the window's client area
 void SetGadgetFont(int gadget, int font);
 
 // Text of a label or button; of an editable combo its edit field; of a drop-down list its
@@ -201,7 +194,6 @@ void SetGadgetText(int gadget, const std::string& text);
 std::string GadgetText(int gadget);
 
 void SetFocus(int gadget);
-int FocusedGadget();  // gadget number holding the keyboard focus, 0 when none of ours
 
 // Items of list boxes and of the drop-down part of combo boxes, in the order added.
 void AddItem(int gadget, const std::string& text);
@@ -209,7 +201,6 @@ void AddItem(int gadget, const std::string& text);
 // would, in one go: a list of thousands of names is drawn and measured once, not per item.
 void SetItems(int gadget, const std::vector<std::string>& texts);
 void RemoveItem(int gadget, int index);
-void ClearItems(int gadget);
 int ItemCount(int gadget);
 std::string ItemText(int gadget, int index);  // empty when out of range
 int SelectedItem(int gadget);                 // -1 when none
@@ -224,8 +215,6 @@ void GridRemoveColumn(int gadget, int column);
 void GridInsertColumn(int gadget, int column, const std::string& header, int width);
 void GridSetHeader(int gadget, int column, const std::string& header);
 std::string GridHeader(int gadget, int column);
-int GridColumnCount(int gadget);
-int GridColumnWidth(int gadget, int column);
 // Sets the column width to fit its widest cell (cell texts only, not the header).
 void GridFitColumn(int gadget, int column);
 
@@ -239,21 +228,16 @@ std::string_view GridCell(int gadget, int row, int column);
 // Optional per-cell background colour, drawn instead of the grid's own until set again or
 // the row is removed.
 void GridSetCellColour(int gadget, int row, int column, std::uint32_t colour);
-// The colour set on the cell, or -1 when it has none.
-std::int64_t GridCellColour(int gadget, int row, int column);
 // Background of the whole list and behind its text.
 void GridSetBackground(int gadget, std::uint32_t colour);
 
 void GridSetRowSelected(int gadget, int row, bool selected);
-bool GridRowSelected(int gadget, int row);
 // The first selected row after `afterRow` (-1: from the top), or -1 when there is none.
 // Walking the selection this way asks the control once per selected row, not once per row.
 int GridNextSelectedRow(int gadget, int afterRow);
 void GridSetRowFocused(int gadget, int row, bool focused);
-bool GridRowFocused(int gadget, int row);
 // Scrolls the row fully into view.
 void GridEnsureVisible(int gadget, int row);
-int GridTopRow(int gadget);
 
 void GridSetChecked(int gadget, int row, bool checked);
 bool GridChecked(int gadget, int row);
@@ -263,10 +247,8 @@ bool GridChecked(int gadget, int row);
 
 bool CreateStatusBar(int window, const int* rightEdges, int count, int minHeight);
 void SetStatusText(int window, int field, const std::string& text);
-std::string StatusText(int window, int field);
 // Shows an image in the field until a text is set into it.
 void SetStatusImage(int window, int field, int image);
-bool StatusShowsImage(int window, int field);
 void SetStatusBackground(int window, std::uint32_t colour);
 
 // ---------------------------------------------------------------------------------------
@@ -274,13 +256,11 @@ void SetStatusBackground(int window, std::uint32_t colour);
 // topmost, balloon shape, ampersands shown as typed; follows the mouse by itself.
 bool AttachBalloonTip(int window, int gadget, const std::string& text, std::uint32_t textColour,
                       std::uint32_t backColour, int maxWidth);
-std::string BalloonTipText(int gadget);  // empty when none is attached
 
 // ---------------------------------------------------------------------------------------
 // Tray icon, owned by a window. Mouse actions arrive as TrayEvent(window, icon, sub-kind).
 bool AddTrayIcon(int window, int icon, int image, const std::string& tooltip);
 void RemoveTrayIcon(int icon);
-bool TrayIconExists(int icon);
 std::string TrayTooltip(int icon);
 
 // ---------------------------------------------------------------------------------------

@@ -24,7 +24,7 @@ TEST_P(QuitTest, EndsTheLoopOnlyForTheQuitActions) {
     GetParam().input();
     Idle();
     EXPECT_EQ(AppState.QuitRequested, GetParam().quits ? 1 : 0);
-    EXPECT_TRUE(gui::WindowExists(MainWindow));
+    EXPECT_TRUE(gui::driver::WindowExists(MainWindow));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,7 +45,7 @@ class DispatchTest : public ProgramTest {
     void OpenHelp() {
         Click(HelpButton);
         Idle();
-        ASSERT_TRUE(gui::WindowExists(HelpWindow));
+        ASSERT_TRUE(gui::driver::WindowExists(HelpWindow));
     }
 };
 
@@ -55,7 +55,7 @@ TEST_F(DispatchTest, QuittingEndsTheProgramThroughTheNormalShutdown) {
     RunEventLoop();  // returns at once: QuitRequested is set by the click
     EXPECT_EQ(AppState.QuitRequested, 1);
     Stop();
-    EXPECT_FALSE(gui::WindowExists(MainWindow));
+    EXPECT_FALSE(gui::driver::WindowExists(MainWindow));
 }
 
 TEST_F(DispatchTest, InputAfterQuitIsNotHandled) {
@@ -64,19 +64,19 @@ TEST_F(DispatchTest, InputAfterQuitIsNotHandled) {
     Click(HelpButton);
     Idle();
     EXPECT_EQ(AppState.QuitRequested, 1);
-    EXPECT_FALSE(gui::WindowExists(HelpWindow));
+    EXPECT_FALSE(gui::driver::WindowExists(HelpWindow));
 }
 
 TEST_F(DispatchTest, HelpButtonOpensTheHelpWindowInFront) {
     Start();
     OpenHelp();
-    EXPECT_EQ(gui::ActiveWindow(), HelpWindow);
-    EXPECT_TRUE(gui::IsWindowVisible(HelpWindow));
+    EXPECT_EQ(gui::driver::ActiveWindow(), HelpWindow);
+    EXPECT_TRUE(gui::driver::IsWindowVisible(HelpWindow));
     const std::string help = gui::GadgetText(HelpText);
     for (const char* shortcut :
          {"Return", "Ctrl+O", "Ctrl+F", "Ctrl+C", "Ctrl+T", "Ctrl+U", "Alt+X", "Escape"})
         EXPECT_NE(help.find(shortcut), std::string::npos) << shortcut;
-    EXPECT_TRUE(gui::WindowExists(MainWindow));
+    EXPECT_TRUE(gui::driver::WindowExists(MainWindow));
     EXPECT_EQ(AppState.QuitRequested, 0);
 }
 
@@ -86,11 +86,11 @@ TEST_F(DispatchTest, PressingHelpAgainKeepsOneHelpWindow) {
     gui::driver::Activate(MainWindow);
     Click(HelpButton);
     Idle();
-    EXPECT_TRUE(gui::WindowExists(HelpWindow));
-    EXPECT_EQ(gui::ActiveWindow(), HelpWindow);
+    EXPECT_TRUE(gui::driver::WindowExists(HelpWindow));
+    EXPECT_EQ(gui::driver::ActiveWindow(), HelpWindow);
     PressKey(gui::KeyEscape, gui::ModNone);
     Idle();
-    EXPECT_FALSE(gui::WindowExists(HelpWindow));
+    EXPECT_FALSE(gui::driver::WindowExists(HelpWindow));
 }
 
 TEST_F(DispatchTest, AltXDoesNotQuitWhileTheHelpWindowIsActive) {
@@ -117,8 +117,8 @@ TEST_P(CloseHelpTest, ClosesOnlyTheHelpWindow) {
     OpenHelp();
     GetParam().input();
     Idle();
-    EXPECT_FALSE(gui::WindowExists(HelpWindow));
-    EXPECT_TRUE(gui::WindowExists(MainWindow));
+    EXPECT_FALSE(gui::driver::WindowExists(HelpWindow));
+    EXPECT_TRUE(gui::driver::WindowExists(MainWindow));
     EXPECT_EQ(AppState.QuitRequested, 0);
 }
 

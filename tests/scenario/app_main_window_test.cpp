@@ -21,7 +21,7 @@ TEST_P(MainWindowGadgetTest, SitsWhereTheLayoutPutsIt) {
     Start();
     const GadgetCase& c = GetParam();
     ASSERT_TRUE(gui::GadgetExists(c.gadget));
-    EXPECT_EQ(gui::GadgetRect(c.gadget), c.rect);
+    EXPECT_EQ(gui::driver::GadgetRect(c.gadget), c.rect);
     if (!c.text.empty()) {
         EXPECT_EQ(gui::GadgetText(c.gadget), c.text);
     }
@@ -56,16 +56,16 @@ class MainWindowTest : public ProgramTest {};
 
 TEST_F(MainWindowTest, ClientAreaIs905By602) {
     Start();
-    const gui::Rect client = gui::WindowClientRect(MainWindow);
+    const gui::Rect client = gui::driver::WindowClientRect(MainWindow);
     EXPECT_EQ(client.width, 905);
     EXPECT_EQ(client.height, 602);
 }
 
 TEST_F(MainWindowTest, GridStartsWithTheOneWideItemslistColumnAndNoRows) {
     Start();
-    EXPECT_EQ(gui::GridColumnCount(ResultList), 1);
+    EXPECT_EQ(gui::driver::GridColumnCount(ResultList), 1);
     EXPECT_EQ(gui::GridHeader(ResultList, 0), "itemslist");
-    EXPECT_EQ(gui::GridColumnWidth(ResultList, 0), 2048);
+    EXPECT_EQ(gui::driver::GridColumnWidth(ResultList, 0), 2048);
     EXPECT_EQ(gui::GridRowCount(ResultList), 0);
 }
 
@@ -82,12 +82,12 @@ TEST_F(MainWindowTest, SplitterStartsAt100AndItsBarCanBeDraggedToEitherEnd) {
     EXPECT_EQ(gui::SplitterPosition(SchemaSplitter), 100);
     gui::driver::DragSplitter(SchemaSplitter, 0);
     Idle();
-    EXPECT_EQ(gui::GadgetRect(TableList).height, 0);
-    EXPECT_EQ(gui::GadgetRect(ColumnList).height, 419);
+    EXPECT_EQ(gui::driver::GadgetRect(TableList).height, 0);
+    EXPECT_EQ(gui::driver::GadgetRect(ColumnList).height, 419);
     gui::driver::DragSplitter(SchemaSplitter, 419);
     Idle();
-    EXPECT_EQ(gui::GadgetRect(TableList).height, 419);
-    EXPECT_EQ(gui::GadgetRect(ColumnList).height, 0);
+    EXPECT_EQ(gui::driver::GadgetRect(TableList).height, 419);
+    EXPECT_EQ(gui::driver::GadgetRect(ColumnList).height, 0);
     // The splitter's own events do nothing.
     EXPECT_EQ(AppState.QuitRequested, 0);
     EXPECT_EQ(Message(), "Information: Record(s)");
@@ -103,7 +103,7 @@ class MainWindowTipTest : public ProgramTest, public ::testing::WithParamInterfa
 
 TEST_P(MainWindowTipTest, CarriesItsBalloonText) {
     Start();
-    EXPECT_EQ(gui::BalloonTipText(GetParam().gadget), GetParam().text);
+    EXPECT_EQ(gui::driver::BalloonTipText(GetParam().gadget), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

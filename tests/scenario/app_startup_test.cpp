@@ -16,25 +16,25 @@ TEST_F(StartUpTest, WaitsWithCleanStateAndFocusOnOpenButton) {
     EXPECT_EQ(AppState.QuitRequested, 0);
     EXPECT_EQ(AppState.TrayActive, 0);
     EXPECT_NE(AppState.MainWindowHandle, 0u);
-    EXPECT_EQ(AppState.MainWindowHandle, gui::NativeWindowHandle(MainWindow));
-    EXPECT_TRUE(gui::IsWindowVisible(MainWindow));
+    EXPECT_EQ(AppState.MainWindowHandle, gui::driver::NativeWindowHandle(MainWindow));
+    EXPECT_TRUE(gui::driver::IsWindowVisible(MainWindow));
     EXPECT_FALSE(gui::IsWindowMinimised(MainWindow));
-    EXPECT_EQ(gui::ActiveWindow(), MainWindow);
-    EXPECT_EQ(gui::FocusedGadget(), OpenButton);
+    EXPECT_EQ(gui::driver::ActiveWindow(), MainWindow);
+    EXPECT_EQ(gui::driver::FocusedGadget(), OpenButton);
 }
 
 TEST_F(StartUpTest, StatusBarShowsRecordsAndTheCountImage) {
     Start();
     EXPECT_EQ(Message(), "Information: Record(s)");
-    EXPECT_FALSE(gui::StatusShowsImage(MainWindow, MessageField));
-    EXPECT_TRUE(gui::StatusShowsImage(MainWindow, CountField));
+    EXPECT_FALSE(gui::driver::StatusShowsImage(MainWindow, MessageField));
+    EXPECT_TRUE(gui::driver::StatusShowsImage(MainWindow, CountField));
 }
 
 TEST_F(StartUpTest, TitleIsTheBannerAndTodaysDate) {
     FillDateNames();
     const std::string before = TitleLine(sys::Today());
     Start();
-    const std::string title = gui::WindowTitle(MainWindow);
+    const std::string title = gui::driver::WindowTitle(MainWindow);
     const std::string after = TitleLine(sys::Today());  // the run may have crossed midnight
     EXPECT_TRUE(title == before || title == after) << title;
     EXPECT_EQ(title.rfind("\xB0\xB2\xB3 Quillet v0.02 \xB3\xB2\xB0 - ", 0), 0u) << title;
@@ -61,17 +61,17 @@ TEST_F(StartUpTest, SecondRunStartsFromTheStartValues) {
     EXPECT_EQ(AppState.ResultRowCount, 0);
     EXPECT_TRUE(AppState.CurrentTable.empty());
     EXPECT_EQ(AppState.MatchRow, 0);
-    EXPECT_TRUE(gui::StatusShowsImage(MainWindow, CountField));
+    EXPECT_TRUE(gui::driver::StatusShowsImage(MainWindow, CountField));
 }
 
 TEST_F(StartUpTest, ShutDownClosesEveryWindow) {
     Start();
     gui::driver::Click(HelpButton);
     Idle();
-    ASSERT_TRUE(gui::WindowExists(HelpWindow));
+    ASSERT_TRUE(gui::driver::WindowExists(HelpWindow));
     Stop();
-    EXPECT_FALSE(gui::WindowExists(MainWindow));
-    EXPECT_FALSE(gui::WindowExists(HelpWindow));
+    EXPECT_FALSE(gui::driver::WindowExists(MainWindow));
+    EXPECT_FALSE(gui::driver::WindowExists(HelpWindow));
 }
 
 }  // namespace

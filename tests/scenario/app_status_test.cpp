@@ -22,9 +22,9 @@ TEST_P(StatusReportTest, ShowsTheTextInItsField) {
     ShowStatus(c.kind, c.text);
     EXPECT_EQ(Message(), c.message);
     if (c.count.empty()) {
-        EXPECT_TRUE(gui::StatusShowsImage(MainWindow, CountField));
+        EXPECT_TRUE(gui::driver::StatusShowsImage(MainWindow, CountField));
     } else {
-        EXPECT_FALSE(gui::StatusShowsImage(MainWindow, CountField));
+        EXPECT_FALSE(gui::driver::StatusShowsImage(MainWindow, CountField));
         EXPECT_EQ(Count(), c.count);
     }
 }
@@ -62,7 +62,7 @@ TEST_F(StatusTest, CountImageNeverComesBack) {
     ShowStatus(StatusCount, "12");
     ShowStatus(StatusInfo, "again");
     ShowStatus(StatusCount, "0");
-    EXPECT_FALSE(gui::StatusShowsImage(MainWindow, CountField));
+    EXPECT_FALSE(gui::driver::StatusShowsImage(MainWindow, CountField));
     EXPECT_EQ(Count(), "0 Item(s)");
 }
 

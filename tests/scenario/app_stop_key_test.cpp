@@ -162,14 +162,15 @@ TEST_F(StoppedLoop, FindAllPaintsNothingAndItsWindowStaysOpen) {
     Idle();
     gui::driver::TypeText(FindCombo, "row 2");
     StopAtOnce([] { Click(FindAllButton); });
-    EXPECT_TRUE(gui::WindowExists(FindWindow)) << "the Escape of the find window took effect";
-    EXPECT_EQ(gui::GridCellColour(ResultList, 1, 1), -1);
+    EXPECT_TRUE(gui::driver::WindowExists(FindWindow))
+        << "the Escape of the find window took effect";
+    EXPECT_EQ(gui::driver::GridCellColour(ResultList, 1, 1), -1);
     EXPECT_EQ(Message(), "Information: Find all was stopped by the user after 0 of " +
                              std::to_string(ResultRows) + " lines");
 
     Click(FindAllButton);
     Idle();
-    EXPECT_EQ(gui::GridCellColour(ResultList, 1, 1), HighlightColour);
+    EXPECT_EQ(gui::driver::GridCellColour(ResultList, 1, 1), HighlightColour);
 }
 
 TEST_F(StoppedLoop, ExportHoldsTheWholeLinesItWroteAndSaysHowMany) {
@@ -181,7 +182,8 @@ TEST_F(StoppedLoop, ExportHoldsTheWholeLinesItWroteAndSaysHowMany) {
         gui::driver::AnswerNextSaveDialog(path);
         Click(ExportNowButton);
     });
-    EXPECT_TRUE(gui::WindowExists(ExportWindow)) << "the Escape of the export window took effect";
+    EXPECT_TRUE(gui::driver::WindowExists(ExportWindow))
+        << "the Escape of the export window took effect";
     EXPECT_EQ(ReadFileBytes(path), "\"1\",\"row 1\"\r\n");
     EXPECT_EQ(
         Message(),

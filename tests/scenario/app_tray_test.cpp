@@ -13,8 +13,8 @@ void MinimiseToTray() {
 
 void ExpectInTray() {
     EXPECT_EQ(AppState.TrayActive, 1);
-    EXPECT_FALSE(gui::IsWindowVisible(MainWindow));
-    EXPECT_TRUE(gui::TrayIconExists(TrayIconId));
+    EXPECT_FALSE(gui::driver::IsWindowVisible(MainWindow));
+    EXPECT_TRUE(gui::driver::TrayIconExists(TrayIconId));
     EXPECT_EQ(gui::TrayTooltip(TrayIconId), "Tallyhawk, v0.02");
 }
 
@@ -22,16 +22,16 @@ class TrayTest : public ProgramTest {
   protected:
     void ExpectRestored() {
         EXPECT_EQ(AppState.TrayActive, 0);
-        EXPECT_TRUE(gui::IsWindowVisible(MainWindow));
+        EXPECT_TRUE(gui::driver::IsWindowVisible(MainWindow));
         EXPECT_FALSE(gui::IsWindowMinimised(MainWindow));
-        EXPECT_FALSE(gui::TrayIconExists(TrayIconId));
-        EXPECT_EQ(gui::ActiveWindow(), MainWindow);
+        EXPECT_FALSE(gui::driver::TrayIconExists(TrayIconId));
+        EXPECT_EQ(gui::driver::ActiveWindow(), MainWindow);
     }
 };
 
 TEST_F(TrayTest, MinimisingHidesTheWindowBehindTheTrayIcon) {
     Start();
-    ASSERT_FALSE(gui::TrayIconExists(TrayIconId));
+    ASSERT_FALSE(gui::driver::TrayIconExists(TrayIconId));
     MinimiseToTray();
     ExpectInTray();
 }
@@ -48,7 +48,7 @@ TEST_F(TrayTest, SingleAndRightClicksOnTheIconDoNothing) {
 
 TEST_F(TrayTest, LeftDoubleClickRestoresTheWindowEveryTime) {
     Start();
-    const gui::Rect before = gui::WindowOuterRect(MainWindow);
+    const gui::Rect before = gui::driver::WindowOuterRect(MainWindow);
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         MinimiseToTray();
@@ -58,7 +58,7 @@ TEST_F(TrayTest, LeftDoubleClickRestoresTheWindowEveryTime) {
         gui::driver::TrayMouse(TrayIconId, gui::LeftDoubleClick);
         Idle();
         ExpectRestored();
-        EXPECT_EQ(gui::WindowOuterRect(MainWindow), before);
+        EXPECT_EQ(gui::driver::WindowOuterRect(MainWindow), before);
     }
 }
 
@@ -66,7 +66,7 @@ TEST_F(TrayTest, QuittingFromTheTrayRemovesTheIcon) {
     Start();
     MinimiseToTray();
     Stop();
-    EXPECT_FALSE(gui::TrayIconExists(TrayIconId));
+    EXPECT_FALSE(gui::driver::TrayIconExists(TrayIconId));
 }
 
 using TrayWithToolWindows = ExportScenario;
@@ -83,20 +83,20 @@ TEST_F(TrayWithToolWindows, FindAndExportWorkWhileTheMainWindowIsInTheTray) {
     OpenExport();
     MinimiseToTray();
     ExpectInTray();
-    ASSERT_TRUE(gui::IsWindowVisible(FindWindow));
-    ASSERT_TRUE(gui::IsWindowVisible(ExportWindow));
+    ASSERT_TRUE(gui::driver::IsWindowVisible(FindWindow));
+    ASSERT_TRUE(gui::driver::IsWindowVisible(ExportWindow));
 
     gui::driver::TypeText(FindCombo, "abc");
     gui::driver::PressKey(gui::KeyReturn, gui::ModNone);  // First match
     Idle();
-    EXPECT_EQ(gui::GridCellColour(ResultList, 0, 1), HighlightColour);
-    EXPECT_EQ(gui::GridCellColour(ResultList, 1, 0), -1);
+    EXPECT_EQ(gui::driver::GridCellColour(ResultList, 0, 1), HighlightColour);
+    EXPECT_EQ(gui::driver::GridCellColour(ResultList, 1, 0), -1);
     EXPECT_EQ(gui::GadgetText(FindCombo), "");
     gui::driver::TypeText(FindCombo, "abc");
     gui::driver::Click(FindAllButton);
     Idle();
-    EXPECT_EQ(gui::GridCellColour(ResultList, 1, 0), HighlightColour);
-    EXPECT_EQ(gui::GridCellColour(ResultList, 2, 1), NormalColour);
+    EXPECT_EQ(gui::driver::GridCellColour(ResultList, 1, 0), HighlightColour);
+    EXPECT_EQ(gui::driver::GridCellColour(ResultList, 2, 1), NormalColour);
 
     Choose(DoubleQuote, Comma);
     TickAll();

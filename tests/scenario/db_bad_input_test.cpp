@@ -156,7 +156,8 @@ TEST_F(DbGridMemory, RunningOutKeepsTheRowsReadSoFar) {
     EXPECT_EQ(gui::GridRowCount(ResultList), rows);
     EXPECT_EQ(gui::GridCell(ResultList, rows - 1, 0), std::to_string(rows));
     EXPECT_EQ(Headers(), (Strings{"record", "v"}));
-    EXPECT_GT(gui::GridColumnWidth(ResultList, 1), gui::GridColumnWidth(ResultList, 0));
+    EXPECT_GT(gui::driver::GridColumnWidth(ResultList, 1),
+              gui::driver::GridColumnWidth(ResultList, 0));
     EXPECT_EQ(Message(), "Error: The query stopped early after " + std::to_string(rows) +
                              " lines of data, there was not enough memory for more");
     EXPECT_EQ(Count(), std::to_string(rows) + " Record(s) Item(s)");
@@ -181,7 +182,7 @@ TEST_F(DbGridMemory, TheRowsHeldAfterRunningOutCanBeUsedLikeAnyResult) {
     gui::driver::TypeText(FindCombo, last);
     gui::driver::Click(FindAllButton);
     Idle();
-    EXPECT_EQ(gui::GridCellColour(ResultList, rows - 1, 1), HighlightColour);
+    EXPECT_EQ(gui::driver::GridCellColour(ResultList, rows - 1, 1), HighlightColour);
     gui::driver::CloseBox(FindWindow);
 
     gui::driver::PressKey('T', gui::ModControl);

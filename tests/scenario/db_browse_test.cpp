@@ -143,7 +143,7 @@ TEST_P(DbDoubleClick, WritesTheTemplateOfTheEntryIntoTheQueryBox) {
     gui::driver::DoubleClickItem(c.list, c.entry);
     Idle();
     EXPECT_EQ(gui::GadgetText(QueryCombo), c.query);
-    EXPECT_EQ(gui::FocusedGadget(), QueryCombo);
+    EXPECT_EQ(gui::driver::FocusedGadget(), QueryCombo);
     EXPECT_EQ(Items(ColumnList), c.columns);
     EXPECT_EQ(AppState.QueryHistory, Strings{});  // nothing was run
     EXPECT_EQ(gui::GridRowCount(ResultList), 0);

@@ -56,7 +56,7 @@ TEST_P(DbTemplateNames, WriteANameSoThatTheTemplateRuns) {
     EXPECT_EQ(gui::GadgetText(QueryCombo), c.tableTemplate);
     RunTemplate();
     EXPECT_EQ(Count(), "2 Record(s) Item(s)") << Message();
-    EXPECT_EQ(gui::GridColumnCount(ResultList), 2);
+    EXPECT_EQ(gui::driver::GridColumnCount(ResultList), 2);
 
     DoubleClick(ColumnList, 0);
     EXPECT_EQ(gui::GadgetText(QueryCombo), c.columnTemplate);

@@ -103,8 +103,9 @@ TEST_F(DbQuery, AValueHoldingALineFeedStaysWholeInItsCell) {
 TEST_F(DbQuery, ColumnsAreFittedToTheirCellsNotTheirHeaders) {
     Run("SELECT 'x' AS a_header_that_is_much_longer_than_its_cells, "
         "'a cell of some length' AS b");
-    EXPECT_LT(gui::GridColumnWidth(ResultList, 0), gui::GridColumnWidth(ResultList, 1));
-    EXPECT_LT(gui::GridColumnWidth(ResultList, 0), 100);
+    EXPECT_LT(gui::driver::GridColumnWidth(ResultList, 0),
+              gui::driver::GridColumnWidth(ResultList, 1));
+    EXPECT_LT(gui::driver::GridColumnWidth(ResultList, 0), 100);
 }
 
 // As many columns as a result can have (the engine's default limit), from a view over one
@@ -131,8 +132,10 @@ TEST_F(DbQuery, TwoThousandColumnsAreShownNamedAndFittedAndGoWithTheNextQuery) {
               "Information: The query matched 1 lines of data and 2000 columns in each line");
     EXPECT_EQ(Headers(), headers);
     EXPECT_EQ(Cells(), Grid{row});
-    EXPECT_GT(gui::GridColumnWidth(ResultList, 999), gui::GridColumnWidth(ResultList, 998));
-    EXPECT_EQ(gui::GridColumnWidth(ResultList, 1999), gui::GridColumnWidth(ResultList, 998));
+    EXPECT_GT(gui::driver::GridColumnWidth(ResultList, 999),
+              gui::driver::GridColumnWidth(ResultList, 998));
+    EXPECT_EQ(gui::driver::GridColumnWidth(ResultList, 1999),
+              gui::driver::GridColumnWidth(ResultList, 998));
 
     Run("SELECT 1 AS only");
     EXPECT_EQ(Headers(), Strings{"only"});
@@ -148,11 +151,11 @@ TEST_F(DbQuery, LongValuesFitTheirColumnsToWhatTheGridShows) {
     Run("SELECT 1 AS n, printf('%.259c', 'W') AS shown, printf('%.5000c', 'W') AS long, "
         "printf('%.40000c', 'W') AS longer, printf('%.10000000c', 'W') AS ten_mb, "
         "printf('%.130c', 'W') AS half");
-    const int shown = gui::GridColumnWidth(ResultList, 1);
-    EXPECT_GT(shown, gui::GridColumnWidth(ResultList, 5));
+    const int shown = gui::driver::GridColumnWidth(ResultList, 1);
+    EXPECT_GT(shown, gui::driver::GridColumnWidth(ResultList, 5));
     EXPECT_LE(shown, 32767);
     for (int column = 2; column <= 4; ++column)
-        EXPECT_EQ(gui::GridColumnWidth(ResultList, column), shown)
+        EXPECT_EQ(gui::driver::GridColumnWidth(ResultList, column), shown)
             << gui::GridHeader(ResultList, column);
     EXPECT_EQ(gui::GridCell(ResultList, 0, 4).size(), 10000000u);
 }
@@ -177,7 +180,7 @@ TEST_F(DbQueryWithoutDatabase, IsReportedAndStillCountsAsARun) {
     EXPECT_EQ(Message(), "Information: There is no database open to query");
     EXPECT_EQ(AppState.LastAction, "RunQuery");
     EXPECT_TRUE(AppState.QueryHistory.empty());
-    EXPECT_EQ(gui::GridColumnCount(ResultList), 1);
+    EXPECT_EQ(gui::driver::GridColumnCount(ResultList), 1);
 }
 
 // Statements that return no result columns are never stepped, so they cannot change a file.
@@ -189,7 +192,7 @@ TEST_P(DbStatementsWithoutResult, LeaveTheFileByteForByteUnchanged) {
     const std::string before = ReadFileBytes(path_);
     Run(GetParam());
     EXPECT_EQ(Message(), "Error: There was no data returned by this query");
-    EXPECT_EQ(gui::GridColumnCount(ResultList), 1);
+    EXPECT_EQ(gui::driver::GridColumnCount(ResultList), 1);
     EXPECT_EQ(gui::GridRowCount(ResultList), 0);
     EXPECT_EQ(AppState.ResultColumnCount, 0);
     EXPECT_EQ(AppState.ResultRowCount, 0);

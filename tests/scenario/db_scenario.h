@@ -42,7 +42,7 @@ class DbScenario : public ProgramTest {
 
     static std::vector<std::string> Headers() {
         std::vector<std::string> headers;
-        for (int j = 0; j < gui::GridColumnCount(ResultList); ++j)
+        for (int j = 0; j < gui::driver::GridColumnCount(ResultList); ++j)
             headers.push_back(gui::GridHeader(ResultList, j));
         return headers;
     }
@@ -51,7 +51,7 @@ class DbScenario : public ProgramTest {
         std::vector<std::vector<std::string>> rows;
         for (int r = 0; r < gui::GridRowCount(ResultList); ++r) {
             auto& row = rows.emplace_back();
-            for (int j = 0; j < gui::GridColumnCount(ResultList); ++j)
+            for (int j = 0; j < gui::driver::GridColumnCount(ResultList); ++j)
                 row.emplace_back(gui::GridCell(ResultList, r, j));
         }
         return rows;

@@ -39,14 +39,14 @@ class Marking : public DbScenario {
     static std::vector<int> Selected() {
         std::vector<int> rows;
         for (int r = 0; r < gui::GridRowCount(ResultList); ++r) {
-            if (gui::GridRowSelected(ResultList, r)) rows.push_back(r);
+            if (gui::driver::GridRowSelected(ResultList, r)) rows.push_back(r);
         }
         return rows;
     }
     static std::vector<int> Focused() {
         std::vector<int> rows;
         for (int r = 0; r < gui::GridRowCount(ResultList); ++r) {
-            if (gui::GridRowFocused(ResultList, r)) rows.push_back(r);
+            if (gui::driver::GridRowFocused(ResultList, r)) rows.push_back(r);
         }
         return rows;
     }

@@ -145,16 +145,16 @@ TEST_P(SettingsQuitWithWindowOpen, WritesTheFolderAndTheQueries) {
     Run("SELECT 1");
     c.openWindow();
     Idle();
-    ASSERT_TRUE(gui::WindowExists(c.window));
+    ASSERT_TRUE(gui::driver::WindowExists(c.window));
     c.quit();
     Idle();
     ASSERT_EQ(AppState.QuitRequested, 1) << "the quit was not handled";
-    EXPECT_TRUE(gui::WindowExists(c.window));
+    EXPECT_TRUE(gui::driver::WindowExists(c.window));
     Stop();  // the shutdown that follows the loop
 
     EXPECT_EQ(Ini(), "[Last Dir]\r\nLast Database Dir = " + dir +
                          "\r\n[Queries]\r\nQuery 0 = SELECT 1\r\n");
-    EXPECT_FALSE(gui::WindowExists(c.window));
+    EXPECT_FALSE(gui::driver::WindowExists(c.window));
 }
 
 INSTANTIATE_TEST_SUITE_P(

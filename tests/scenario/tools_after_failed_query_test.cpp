@@ -60,12 +60,12 @@ TEST_F(AfterAFailedQuery, CtrlTAndCtrlCCopyTheCellsShown) {
 TEST_F(AfterAFailedQuery, FindSearchesTheColumnShownOnly) {
     gui::driver::PressKey('F', gui::ModControl);
     Idle();
-    ASSERT_TRUE(gui::WindowExists(FindWindow));
+    ASSERT_TRUE(gui::driver::WindowExists(FindWindow));
     gui::driver::TypeText(FindCombo, "2");
     gui::driver::Click(FindAllButton);
     Idle();
-    EXPECT_EQ(gui::GridCellColour(ResultList, 0, 0), NormalColour);
-    EXPECT_EQ(gui::GridCellColour(ResultList, 1, 0), HighlightColour);
+    EXPECT_EQ(gui::driver::GridCellColour(ResultList, 0, 0), NormalColour);
+    EXPECT_EQ(gui::driver::GridCellColour(ResultList, 1, 0), HighlightColour);
     gui::driver::TypeText(FindCombo, "bob");  // in column c, which the grid no longer has
     gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
     Idle();

@@ -43,7 +43,7 @@ TEST_P(DumpBytesTest, WritesEveryRowWithTheChosenCharactersAndDoubledDelimiters)
     ExportTo(dump_);
     EXPECT_EQ(ReadFileBytes(dump_), GetParam().bytes);
     EXPECT_EQ(Message(), "Information: Saving Line 2");
-    EXPECT_TRUE(gui::WindowExists(ExportWindow));
+    EXPECT_TRUE(gui::driver::WindowExists(ExportWindow));
     EXPECT_EQ(gui::GadgetText(DelimiterCombo), Items(DelimiterCombo)[GetParam().delimiter]);
 }
 
@@ -167,7 +167,7 @@ TEST_F(DumpTest, ACancelledDialogCreatesNothing) {
     ExportTo("");
     EXPECT_EQ(Message(), "Error: The data dump file could not be created");
     EXPECT_TRUE(gui::driver::LastSaveDialog().shown);
-    EXPECT_TRUE(gui::WindowExists(ExportWindow));
+    EXPECT_TRUE(gui::driver::WindowExists(ExportWindow));
 }
 
 TEST_F(DumpTest, AFileInAFolderThatIsMissingCannotBeCreated) {

@@ -27,7 +27,7 @@ TEST_F(ExportWindowTest, WithoutADatabaseItRefusesWhateverRanLast) {
     ASSERT_EQ(AppState.LastAction, "RunQuery");
     OpenExport();
     EXPECT_EQ(Message(), NoDatabase);
-    EXPECT_FALSE(gui::WindowExists(ExportWindow));
+    EXPECT_FALSE(gui::driver::WindowExists(ExportWindow));
 }
 
 TEST_F(ExportWindowTest, AfterBrowsingTheSchemaItRefusesUntilAQueryRuns) {
@@ -39,14 +39,14 @@ TEST_F(ExportWindowTest, AfterBrowsingTheSchemaItRefusesUntilAQueryRuns) {
     ASSERT_EQ(AppState.LastAction, "GetColumnName");
     OpenExport();
     EXPECT_EQ(Message(), NotData);
-    EXPECT_FALSE(gui::WindowExists(ExportWindow));
+    EXPECT_FALSE(gui::driver::WindowExists(ExportWindow));
 
     Run("SELEKT nothing");  // even a failed run lets it open, and opening reports nothing
     const std::string before = Message();
     OpenExport();
-    EXPECT_TRUE(gui::WindowExists(ExportWindow));
-    EXPECT_TRUE(gui::IsWindowVisible(ExportWindow));
-    EXPECT_EQ(gui::ActiveWindow(), ExportWindow);
+    EXPECT_TRUE(gui::driver::WindowExists(ExportWindow));
+    EXPECT_TRUE(gui::driver::IsWindowVisible(ExportWindow));
+    EXPECT_EQ(gui::driver::ActiveWindow(), ExportWindow);
     EXPECT_EQ(Message(), before);
 }
 
@@ -56,21 +56,21 @@ TEST_F(ExportWindowTest, ShowsItsLayoutWithARowPerResultColumnNamedAfterThatColu
     Idle();
     Run("SELECT c, a, 7 AS seven, b AS \"caf\xE9\" FROM t");
     OpenExport();
-    EXPECT_EQ(gui::WindowTitle(ExportWindow), "Export list");
-    EXPECT_EQ(gui::WindowClientRect(ExportWindow).width, 220);
-    EXPECT_EQ(gui::WindowClientRect(ExportWindow).height, 560);
-    EXPECT_EQ(gui::GadgetRect(ExportFrame), (gui::Rect{5, 5, 210, 550}));
-    EXPECT_EQ(gui::GadgetRect(ExportColumnList), (gui::Rect{10, 15, 200, 450}));
-    EXPECT_EQ(gui::GadgetRect(ExportLabel), (gui::Rect{10, 470, 200, 15}));
-    EXPECT_EQ(gui::GadgetRect(DelimiterCombo).x, 10);
-    EXPECT_EQ(gui::GadgetRect(SeparatorCombo).x, 110);
-    EXPECT_EQ(gui::GadgetRect(ExportNowButton), (gui::Rect{10, 520, 100, 30}));
-    EXPECT_EQ(gui::GadgetRect(ExitExportButton), (gui::Rect{110, 520, 100, 30}));
+    EXPECT_EQ(gui::driver::WindowTitle(ExportWindow), "Export list");
+    EXPECT_EQ(gui::driver::WindowClientRect(ExportWindow).width, 220);
+    EXPECT_EQ(gui::driver::WindowClientRect(ExportWindow).height, 560);
+    EXPECT_EQ(gui::driver::GadgetRect(ExportFrame), (gui::Rect{5, 5, 210, 550}));
+    EXPECT_EQ(gui::driver::GadgetRect(ExportColumnList), (gui::Rect{10, 15, 200, 450}));
+    EXPECT_EQ(gui::driver::GadgetRect(ExportLabel), (gui::Rect{10, 470, 200, 15}));
+    EXPECT_EQ(gui::driver::GadgetRect(DelimiterCombo).x, 10);
+    EXPECT_EQ(gui::driver::GadgetRect(SeparatorCombo).x, 110);
+    EXPECT_EQ(gui::driver::GadgetRect(ExportNowButton), (gui::Rect{10, 520, 100, 30}));
+    EXPECT_EQ(gui::driver::GadgetRect(ExitExportButton), (gui::Rect{110, 520, 100, 30}));
     EXPECT_EQ(gui::GadgetText(ExportLabel), " Data delimiter            Data separator");
     EXPECT_EQ(gui::GadgetText(ExportNowButton), "Export now");
     EXPECT_EQ(gui::GadgetText(ExitExportButton), "Exit export");
     EXPECT_EQ(gui::GridHeader(ExportColumnList, 0), "collumn names");
-    EXPECT_EQ(gui::GridColumnWidth(ExportColumnList, 0), 196);
+    EXPECT_EQ(gui::driver::GridColumnWidth(ExportColumnList, 0), 196);
     EXPECT_EQ(Items(DelimiterCombo), (Strings{"Double quote", "Single quote"}));
     EXPECT_EQ(Items(SeparatorCombo), (Strings{"Space", "Tab", "Comma", "Vertical Bar"}));
     EXPECT_EQ(gui::GadgetText(DelimiterCombo), "");
@@ -78,7 +78,7 @@ TEST_F(ExportWindowTest, ShowsItsLayoutWithARowPerResultColumnNamedAfterThatColu
     // Named after the result's columns, not after the rows of ColumnList.
     EXPECT_EQ(ExportRows(), (Strings{"c", "a", "seven", "caf\xC3\xA9"}));
     EXPECT_EQ(Ticks(), (Bools{false, false, false, false}));
-    for (int r = 0; r < 4; ++r) EXPECT_FALSE(gui::GridRowSelected(ExportColumnList, r));
+    for (int r = 0; r < 4; ++r) EXPECT_FALSE(gui::driver::GridRowSelected(ExportColumnList, r));
 }
 
 TEST_F(ExportWindowTest, ARowBearsTheWholeNameOfItsColumnHoweverLong) {
@@ -118,22 +118,22 @@ TEST_F(ExportWindowTest, CtrlTAndCtrlUTickAndUntickEveryRowAndCountTheResultColu
     gui::driver::ClickGridRow(ExportColumnList, 2, gui::ModNone);
     gui::driver::PressKey(gui::KeyTab, gui::ModNone);  // the focus moves on to DelimiterCombo
     Idle();
-    ASSERT_TRUE(gui::GridRowSelected(ExportColumnList, 2));
-    ASSERT_NE(gui::FocusedGadget(), ExportColumnList);
+    ASSERT_TRUE(gui::driver::GridRowSelected(ExportColumnList, 2));
+    ASSERT_NE(gui::driver::FocusedGadget(), ExportColumnList);
     TickAll();
     EXPECT_EQ(Ticks(), (Bools{true, true, true, true}));
     EXPECT_EQ(Message(), "Information: 4 Item(s) tagged");
-    EXPECT_EQ(gui::FocusedGadget(), ExportColumnList);
+    EXPECT_EQ(gui::driver::FocusedGadget(), ExportColumnList);
     for (int r = 0; r < 4; ++r) {
-        EXPECT_FALSE(gui::GridRowSelected(ExportColumnList, r)) << r;
-        EXPECT_FALSE(gui::GridRowFocused(ExportColumnList, r)) << r;
+        EXPECT_FALSE(gui::driver::GridRowSelected(ExportColumnList, r)) << r;
+        EXPECT_FALSE(gui::driver::GridRowFocused(ExportColumnList, r)) << r;
     }
     gui::driver::ClickGridRow(ExportColumnList, 3, gui::ModNone);
     gui::driver::PressKey('U', gui::ModControl);
     Idle();
     EXPECT_EQ(Ticks(), (Bools{false, false, false, false}));
     EXPECT_EQ(Message(), "Information: 4 Item(s) untagged");
-    EXPECT_FALSE(gui::GridRowSelected(ExportColumnList, 3));
+    EXPECT_FALSE(gui::driver::GridRowSelected(ExportColumnList, 3));
 }
 
 TEST_F(ExportWindowTest, CtrlTAfterAWiderQueryTicksTheRowsThereAreAndCountsTheNewColumns) {
@@ -153,7 +153,7 @@ TEST_F(ExportWindowTest, AResultWithoutColumnsGivesAnEmptyList) {
     Run("   ");
     ASSERT_EQ(AppState.ResultColumnCount, 0);
     OpenExport();
-    EXPECT_TRUE(gui::WindowExists(ExportWindow));
+    EXPECT_TRUE(gui::driver::WindowExists(ExportWindow));
     EXPECT_EQ(gui::GridRowCount(ExportColumnList), 0);
     TickAll();
     EXPECT_EQ(Message(), "Information: 0 Item(s) tagged");
@@ -171,13 +171,13 @@ TEST_P(ExportWindowCloseTest, ClosesTheWindowAndLeavesTheMainWindowUsable) {
     OpenShop();
     Run("SELECT a FROM t");
     OpenExport();
-    ASSERT_EQ(gui::ActiveWindow(), ExportWindow);
+    ASSERT_EQ(gui::driver::ActiveWindow(), ExportWindow);
     GetParam().close();
     Idle();
-    EXPECT_FALSE(gui::WindowExists(ExportWindow));
-    EXPECT_TRUE(gui::IsWindowVisible(MainWindow));
+    EXPECT_FALSE(gui::driver::WindowExists(ExportWindow));
+    EXPECT_TRUE(gui::driver::IsWindowVisible(MainWindow));
     OpenExport();
-    EXPECT_TRUE(gui::WindowExists(ExportWindow));
+    EXPECT_TRUE(gui::driver::WindowExists(ExportWindow));
 }
 
 INSTANTIATE_TEST_SUITE_P(

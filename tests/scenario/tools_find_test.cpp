@@ -42,8 +42,8 @@ class FindScenario : public DbScenario {
         Strings rows;
         for (int r = 0; r < gui::GridRowCount(ResultList); ++r) {
             std::string& row = rows.emplace_back();
-            for (int c = 0; c < gui::GridColumnCount(ResultList); ++c) {
-                const std::int64_t colour = gui::GridCellColour(ResultList, r, c);
+            for (int c = 0; c < gui::driver::GridColumnCount(ResultList); ++c) {
+                const std::int64_t colour = gui::driver::GridCellColour(ResultList, r, c);
                 row += colour < 0                  ? '.'
                        : colour == NormalColour    ? 'N'
                        : colour == HighlightColour ? 'H'
@@ -92,7 +92,7 @@ class FindSequenceTest : public FindScenario, public testing::WithParamInterface
 
 TEST_P(FindSequenceTest, LeavesTheCellsAndTheSearchStateAsTheyShouldBe) {
     OpenFind();
-    ASSERT_TRUE(gui::WindowExists(FindWindow));
+    ASSERT_TRUE(gui::driver::WindowExists(FindWindow));
     for (const auto& step : GetParam().steps) {
         step();
         Idle();
@@ -106,7 +106,7 @@ TEST_P(FindSequenceTest, LeavesTheCellsAndTheSearchStateAsTheyShouldBe) {
     EXPECT_EQ(Message(),
               "Information: The query matched 8 lines of data and 3 columns in each line");
     for (int r = 0; r < gui::GridRowCount(ResultList); ++r)
-        EXPECT_FALSE(gui::GridRowSelected(ResultList, r));
+        EXPECT_FALSE(gui::driver::GridRowSelected(ResultList, r));
 }
 
 // Each case: its name; the steps; the colours of the eight rows, the match row and column,
@@ -190,7 +190,7 @@ TEST_P(FindMatchTest, HighlightsTheCellOnlyWhenTheTermOccursInIt) {
     PressKey(gui::KeyReturn, gui::ModNone);
     Idle();
     // The first search after start-up resets cell (0, 0) before it looks.
-    EXPECT_EQ(gui::GridCellColour(ResultList, 0, 0),
+    EXPECT_EQ(gui::driver::GridCellColour(ResultList, 0, 0),
               GetParam().matches ? HighlightColour : NormalColour);
 }
 
@@ -222,23 +222,23 @@ class FindWindowTest : public FindScenario {};
 
 TEST_F(FindWindowTest, OpensCentredWithItsLayoutAndTheFocusInTheSearchBox) {
     OpenFind();
-    ASSERT_TRUE(gui::WindowExists(FindWindow));
-    EXPECT_TRUE(gui::IsWindowVisible(FindWindow));
-    EXPECT_EQ(gui::ActiveWindow(), FindWindow);
-    EXPECT_EQ(gui::FocusedGadget(), FindCombo);
-    EXPECT_EQ(gui::WindowTitle(FindWindow), "Find data");
-    const gui::Rect client = gui::WindowClientRect(FindWindow);
+    ASSERT_TRUE(gui::driver::WindowExists(FindWindow));
+    EXPECT_TRUE(gui::driver::IsWindowVisible(FindWindow));
+    EXPECT_EQ(gui::driver::ActiveWindow(), FindWindow);
+    EXPECT_EQ(gui::driver::FocusedGadget(), FindCombo);
+    EXPECT_EQ(gui::driver::WindowTitle(FindWindow), "Find data");
+    const gui::Rect client = gui::driver::WindowClientRect(FindWindow);
     EXPECT_EQ(client.width, 405);
     EXPECT_EQ(client.height, 95);
     // Both windows are centred on the same screen.
-    const gui::Rect outer = gui::WindowOuterRect(FindWindow),
-                    main = gui::WindowOuterRect(MainWindow);
+    const gui::Rect outer = gui::driver::WindowOuterRect(FindWindow),
+                    main = gui::driver::WindowOuterRect(MainWindow);
     EXPECT_NEAR(outer.x + outer.width / 2, main.x + main.width / 2, 1);
     EXPECT_NEAR(outer.y + outer.height / 2, main.y + main.height / 2, 1);
-    EXPECT_EQ(gui::GadgetRect(FindFrame), (gui::Rect{5, 5, 395, 85}));
-    EXPECT_EQ(gui::GadgetRect(FindCombo).x, 10);
-    EXPECT_EQ(gui::GadgetRect(FindCombo).y, 15);
-    EXPECT_EQ(gui::GadgetRect(FindCombo).width, 385);
+    EXPECT_EQ(gui::driver::GadgetRect(FindFrame), (gui::Rect{5, 5, 395, 85}));
+    EXPECT_EQ(gui::driver::GadgetRect(FindCombo).x, 10);
+    EXPECT_EQ(gui::driver::GadgetRect(FindCombo).y, 15);
+    EXPECT_EQ(gui::driver::GadgetRect(FindCombo).width, 385);
     const struct {
         int gadget, x;
         const char* text;
@@ -248,7 +248,7 @@ TEST_F(FindWindowTest, OpensCentredWithItsLayoutAndTheFocusInTheSearchBox) {
                    {ClearTextButton, 235, "Clear text"},
                    {ExitFindButton, 320, "Exit find"}};
     for (const auto& b : buttons) {
-        EXPECT_EQ(gui::GadgetRect(b.gadget), (gui::Rect{b.x, 55, 75, 30})) << b.text;
+        EXPECT_EQ(gui::driver::GadgetRect(b.gadget), (gui::Rect{b.x, 55, 75, 30})) << b.text;
         EXPECT_EQ(gui::GadgetText(b.gadget), b.text);
     }
     EXPECT_EQ(gui::GadgetText(FindCombo), "");
@@ -260,10 +260,10 @@ TEST_F(FindWindowTest, CtrlFInTheMainWindowReplacesItWithAFreshOne) {
     TypeText(FindCombo, "abc");
     gui::driver::Activate(MainWindow);
     OpenFind();
-    ASSERT_TRUE(gui::WindowExists(FindWindow));
+    ASSERT_TRUE(gui::driver::WindowExists(FindWindow));
     EXPECT_EQ(gui::GadgetText(FindCombo), "");
-    EXPECT_EQ(gui::ActiveWindow(), FindWindow);
-    EXPECT_EQ(gui::FocusedGadget(), FindCombo);
+    EXPECT_EQ(gui::driver::ActiveWindow(), FindWindow);
+    EXPECT_EQ(gui::driver::FocusedGadget(), FindCombo);
 }
 
 TEST_F(FindWindowTest, CtrlFInTheFindWindowDoesNothing) {
@@ -283,15 +283,15 @@ TEST_F(FindWindowTest, ClosesThreeWaysAndTheSearchStateOutlivesIt) {
     };
     for (const auto& close : closers) {
         OpenFind();
-        ASSERT_TRUE(gui::WindowExists(FindWindow));
+        ASSERT_TRUE(gui::driver::WindowExists(FindWindow));
         Return("abc");
         close();
         Idle();
-        EXPECT_FALSE(gui::WindowExists(FindWindow));
-        EXPECT_TRUE(gui::WindowExists(MainWindow));
+        EXPECT_FALSE(gui::driver::WindowExists(FindWindow));
+        EXPECT_TRUE(gui::driver::WindowExists(MainWindow));
         EXPECT_EQ(AppState.SearchTerm, "abc");
         EXPECT_EQ(AppState.MatchRow, 2);
-        EXPECT_EQ(gui::GridCellColour(ResultList, 2, 1), HighlightColour);
+        EXPECT_EQ(gui::driver::GridCellColour(ResultList, 2, 1), HighlightColour);
     }
     EXPECT_EQ(AppState.QuitRequested, 0);
 }
@@ -302,9 +302,9 @@ TEST_F(FindWindowTest, EscapeAndReturnBelongToTheFindWindowOnly) {
     PressKey(gui::KeyEscape, gui::ModNone);
     PressKey(gui::KeyReturn, gui::ModNone);
     Idle();
-    EXPECT_TRUE(gui::WindowExists(FindWindow));
+    EXPECT_TRUE(gui::driver::WindowExists(FindWindow));
     EXPECT_EQ(AppState.SearchEnd, 0);  // Return in the main window ran the query, not a search
-    EXPECT_EQ(gui::ActiveWindow(), MainWindow);
+    EXPECT_EQ(gui::driver::ActiveWindow(), MainWindow);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -317,7 +317,7 @@ TEST_F(FindScenario, WithoutADatabaseCtrlFRefusesEvenWhenTheGridShowsRows) {
     OpenFind();
     EXPECT_EQ(Message(),
               "Error: There is no database open, we cannot find something inside nothing!");
-    EXPECT_FALSE(gui::WindowExists(FindWindow));
+    EXPECT_FALSE(gui::driver::WindowExists(FindWindow));
 }
 
 TEST_F(FindScenario, WithAnEmptyGridCtrlFRefuses) {
@@ -325,7 +325,7 @@ TEST_F(FindScenario, WithAnEmptyGridCtrlFRefuses) {
     ASSERT_EQ(gui::GridRowCount(ResultList), 0);
     OpenFind();
     EXPECT_EQ(Message(), "Error: There is nothing in the list to search for idiot!!!");
-    EXPECT_FALSE(gui::WindowExists(FindWindow));
+    EXPECT_FALSE(gui::driver::WindowExists(FindWindow));
 }
 
 class FindWithoutDatabase : public DbScenario {};
@@ -335,7 +335,7 @@ TEST_F(FindWithoutDatabase, RightAfterStartCtrlFRefuses) {
     Idle();
     EXPECT_EQ(Message(),
               "Error: There is no database open, we cannot find something inside nothing!");
-    EXPECT_FALSE(gui::WindowExists(FindWindow));
+    EXPECT_FALSE(gui::driver::WindowExists(FindWindow));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -351,29 +351,29 @@ TEST_F(FindScroll, AMatchFarDownComesIntoView) {
                 " WHEN i IN (5, 8) THEN 'pin' ELSE 'hay' END FROM s;"));
     Run("SELECT v FROM n");
     ASSERT_EQ(gui::GridRowCount(ResultList), 300);
-    ASSERT_EQ(gui::GridTopRow(ResultList), 0);
+    ASSERT_EQ(gui::driver::GridTopRow(ResultList), 0);
     PressKey('F', gui::ModControl);
     Idle();
     TypeText(FindCombo, "needle");
     PressKey(gui::KeyReturn, gui::ModNone);
     Idle();
-    const int top = gui::GridTopRow(ResultList);
+    const int top = gui::driver::GridTopRow(ResultList);
     EXPECT_LE(top, 150);
     EXPECT_GT(top, 150 - 40);  // a page of the grid holds fewer than 40 rows
     Click(FindAllButton);      // the box is empty again: nothing found, nothing scrolled
     Idle();
-    EXPECT_EQ(gui::GridTopRow(ResultList), top);
+    EXPECT_EQ(gui::driver::GridTopRow(ResultList), top);
     TypeText(FindCombo, "needle");
     Click(FindAllButton);
     Idle();
-    EXPECT_LE(gui::GridTopRow(ResultList), 280);
-    EXPECT_GT(gui::GridTopRow(ResultList), 280 - 40);
+    EXPECT_LE(gui::driver::GridTopRow(ResultList), 280);
+    EXPECT_GT(gui::driver::GridTopRow(ResultList), 280 - 40);
     // Matches above the shown rows: the first one comes to the top, and the second is in
     // view below it, so the grid stays there.
     TypeText(FindCombo, "pin");
     Click(FindAllButton);
     Idle();
-    EXPECT_EQ(gui::GridTopRow(ResultList), 5);
+    EXPECT_EQ(gui::driver::GridTopRow(ResultList), 5);
 }
 
 }  // namespace

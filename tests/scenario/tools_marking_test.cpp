@@ -11,12 +11,12 @@ namespace {
 using gui::driver::ClickGridRow;
 
 TEST_F(Marking, CtrlTMarksEveryRowMovesTheFocusToTheGridAndLeavesTheLastRowFocused) {
-    ASSERT_EQ(gui::FocusedGadget(), QueryCombo);
+    ASSERT_EQ(gui::driver::FocusedGadget(), QueryCombo);
     Press('T');
     EXPECT_EQ(Message(), "Information: 5 Item(s) tagged");
     EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(Focused(), std::vector<int>{4});
-    EXPECT_EQ(gui::FocusedGadget(), ResultList);
+    EXPECT_EQ(gui::driver::FocusedGadget(), ResultList);
     EXPECT_EQ(gui::driver::ClipboardText(), "from before");
 }
 
@@ -26,10 +26,10 @@ TEST_F(Marking, CtrlUUnmarksEveryRowAndLeavesTheFocusWhereItIs) {
     EXPECT_EQ(Message(), "Information: 5 Item(s) untagged");
     EXPECT_TRUE(Selected().empty());
     EXPECT_TRUE(Focused().empty());
-    EXPECT_EQ(gui::FocusedGadget(), ResultList);
+    EXPECT_EQ(gui::driver::FocusedGadget(), ResultList);
     gui::driver::TypeText(QueryCombo, "SELECT 1");
     Press('U');
-    EXPECT_EQ(gui::FocusedGadget(), QueryCombo);
+    EXPECT_EQ(gui::driver::FocusedGadget(), QueryCombo);
 }
 
 TEST_F(Marking, CtrlTThenCtrlCCopiesEveryRowByteForByte) {
@@ -95,7 +95,7 @@ TEST_F(Marking, CtrlCInTheQueryBoxCopiesTheMarkedRowsNotTheBoxText) {
     ClickGridRow(ResultList, 1, gui::ModNone);
     gui::driver::TypeText(QueryCombo, "SELECT * FROM people");
     Idle();
-    ASSERT_EQ(gui::FocusedGadget(), QueryCombo);
+    ASSERT_EQ(gui::driver::FocusedGadget(), QueryCombo);
     Press('C');
     EXPECT_EQ(gui::driver::ClipboardText(), "2|Bob|41|\r\n");
     EXPECT_EQ(gui::GadgetText(QueryCombo), "SELECT * FROM people");

@@ -12,7 +12,7 @@
 #include "app/startup.h"
 #include "base/app_state.h"
 #include "base/ids.h"
-#include "gui/driver.h"
+#include "driver/driver.h"
 #include "gui/gui.h"
 #include "temp_dir.h"
 
@@ -28,8 +28,8 @@ class ProgramTest : public ::testing::Test {
     // Shuts the program down as quitting would (settings written).
     void Stop();
 
-    std::string Message() const { return gui::StatusText(MainWindow, 0); }
-    std::string Count() const { return gui::StatusText(MainWindow, 1); }
+    std::string Message() const { return gui::driver::StatusText(MainWindow, 0); }
+    std::string Count() const { return gui::driver::StatusText(MainWindow, 1); }
 
     TempDir dir_;
 

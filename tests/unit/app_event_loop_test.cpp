@@ -11,7 +11,7 @@
 #include "../support/program_fixture.h"
 #include "app/startup.h"
 #include "base/pump.h"
-#include "gui/headless/headless_hooks.h"
+#include "driver/headless/headless_hooks.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST_F(EventLoopTest, PumpingDropsClicksShortcutsAndCloseBoxes) {
     EXPECT_EQ(gui::headless::PendingInput(), 0);
     Idle();
     EXPECT_EQ(AppState.QuitRequested, 0);
-    EXPECT_FALSE(gui::WindowExists(HelpWindow));
+    EXPECT_FALSE(gui::driver::WindowExists(HelpWindow));
     // Input given after the pump is handled as usual.
     Click(ExitButton);
     Idle();
@@ -53,7 +53,7 @@ TEST_F(EventLoopTest, PumpingStillLetsTheWindowSystemMoveTheSplitter) {
     gui::driver::DragSplitter(SchemaSplitter, 50);
     PumpEventsNow();
     EXPECT_EQ(gui::SplitterPosition(SchemaSplitter), 50);
-    EXPECT_EQ(gui::GadgetRect(TableList).height, 50);
+    EXPECT_EQ(gui::driver::GadgetRect(TableList).height, 50);
 }
 
 TEST_F(EventLoopTest, WindowMinimisedWhilePumpingGoesToTheTrayOnlyWhenTheLoopWaitsAgain) {
@@ -62,10 +62,10 @@ TEST_F(EventLoopTest, WindowMinimisedWhilePumpingGoesToTheTrayOnlyWhenTheLoopWai
     PumpEventsNow();
     EXPECT_TRUE(gui::IsWindowMinimised(MainWindow));
     EXPECT_EQ(AppState.TrayActive, 0);
-    EXPECT_FALSE(gui::TrayIconExists(TrayIconId));
+    EXPECT_FALSE(gui::driver::TrayIconExists(TrayIconId));
     Idle();
     EXPECT_EQ(AppState.TrayActive, 1);
-    EXPECT_FALSE(gui::IsWindowVisible(MainWindow));
+    EXPECT_FALSE(gui::driver::IsWindowVisible(MainWindow));
 }
 
 TEST_F(EventLoopTest, TrayDoubleClickDuringAPumpIsDropped) {
@@ -77,7 +77,7 @@ TEST_F(EventLoopTest, TrayDoubleClickDuringAPumpIsDropped) {
     PumpEventsNow();
     Idle();
     EXPECT_EQ(AppState.TrayActive, 1);
-    EXPECT_FALSE(gui::IsWindowVisible(MainWindow));
+    EXPECT_FALSE(gui::driver::IsWindowVisible(MainWindow));
 }
 
 // Without an icon nothing could bring a hidden window back: it stays in view, and the loop
@@ -88,15 +88,15 @@ TEST_F(EventLoopTest, RefusedTrayIconLeavesTheWindowRestoredAndTheLoopIdle) {
     gui::driver::Minimise(MainWindow);
     Idle();
     EXPECT_EQ(AppState.TrayActive, 0);
-    EXPECT_TRUE(gui::IsWindowVisible(MainWindow));
+    EXPECT_TRUE(gui::driver::IsWindowVisible(MainWindow));
     EXPECT_FALSE(gui::IsWindowMinimised(MainWindow));
-    EXPECT_FALSE(gui::TrayIconExists(TrayIconId));
+    EXPECT_FALSE(gui::driver::TrayIconExists(TrayIconId));
     EXPECT_FALSE(gui::EventsPending());
     gui::headless::SetTrayAvailable(true);
     gui::driver::Minimise(MainWindow);
     Idle();
     EXPECT_EQ(AppState.TrayActive, 1);
-    EXPECT_TRUE(gui::TrayIconExists(TrayIconId));
+    EXPECT_TRUE(gui::driver::TrayIconExists(TrayIconId));
 }
 
 TEST_F(EventLoopTest, StartUpChecksTheTrayIconImageAndOwner) {
@@ -160,7 +160,7 @@ TEST_F(FailedStartTest, MainWindowThatCannotBeCreatedEndsTheProgramWithoutTouchi
     EXPECT_TRUE(AppState.LastDatabaseDir.empty());
     ShutDown();
     EXPECT_EQ(ReadFileBytes(dir_.File("Quillet.ini")), ini);
-    EXPECT_FALSE(gui::WindowExists(MainWindow));
+    EXPECT_FALSE(gui::driver::WindowExists(MainWindow));
 }
 
 }  // namespace

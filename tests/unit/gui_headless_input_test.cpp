@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "gui/driver.h"
+#include "driver/driver.h"
+#include "driver/headless/headless_hooks.h"
 #include "gui/gui.h"
-#include "gui/headless/headless_hooks.h"
 #include "gui_icon_file.h"
 
 namespace {
@@ -60,7 +60,7 @@ class HeadlessInput : public ::testing::Test {
     std::vector<int> SelectedRows() {
         std::vector<int> rows;
         for (int r = 0; r < gui::GridRowCount(3); ++r) {
-            if (gui::GridRowSelected(3, r)) rows.push_back(r);
+            if (gui::driver::GridRowSelected(3, r)) rows.push_back(r);
         }
         return rows;
     }
@@ -97,13 +97,13 @@ TEST_F(HeadlessInput, TabCyclesTheFocusStopsInCreationOrder) {
     for (int gadget : expected) {
         gui::driver::PressKey(gui::KeyTab, gui::ModNone);
         EXPECT_TRUE(TakeEvents().empty());
-        EXPECT_EQ(gui::FocusedGadget(), gadget);
+        EXPECT_EQ(gui::driver::FocusedGadget(), gadget);
     }
     const std::vector<int> backwards = {3, 9, 5, 10, 20, 3};
     for (int gadget : backwards) {
         gui::driver::PressKey(gui::KeyTab, gui::ModShift);
         TakeEvents();
-        EXPECT_EQ(gui::FocusedGadget(), gadget);
+        EXPECT_EQ(gui::driver::FocusedGadget(), gadget);
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(HeadlessInput, ClosingAWindowDropsItsShortcutsAndWaitingEvents) {
     gui::CloseAppWindow(kOther);
     EXPECT_TRUE(TakeEvents().empty());
     EXPECT_FALSE(gui::GadgetExists(30));
-    EXPECT_EQ(gui::ActiveWindow(), kMain);
+    EXPECT_EQ(gui::driver::ActiveWindow(), kMain);
 }
 
 TEST_F(HeadlessInput, ListBoxClickReportsOnceAndAgainOnTheSameEntry) {
@@ -163,7 +163,7 @@ TEST_F(HeadlessInput, ListBoxClickReportsOnceAndAgainOnTheSameEntry) {
     gui::driver::SelectItem(9, 2);  // no change, but the release still reports
     EXPECT_EQ(TakeEvents(), (std::vector<Event>{GadgetEv(9, gui::LeftClick)}));
     EXPECT_EQ(gui::SelectedItem(9), 2);
-    EXPECT_EQ(gui::FocusedGadget(), 9);
+    EXPECT_EQ(gui::driver::FocusedGadget(), 9);
 }
 
 TEST_F(HeadlessInput, DoubleClickIsTheSecondPressAfterTheClickOfTheFirst) {
@@ -202,11 +202,11 @@ TEST_F(HeadlessInput, GridClicksSelectLikeAListView) {
     gui::driver::ClickGridRow(3, 5, gui::ModShift);  // range from the last clicked row
     TakeEvents();
     EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_TRUE(gui::GridRowFocused(3, 5));
+    EXPECT_TRUE(gui::driver::GridRowFocused(3, 5));
     gui::driver::ClickGridRow(3, 4, gui::ModNone);
     EXPECT_EQ(TakeEvents(), (std::vector<Event>{GadgetEv(3, gui::LeftClick)}));
     EXPECT_EQ(SelectedRows(), (std::vector<int>{4}));
-    EXPECT_EQ(gui::FocusedGadget(), 3);
+    EXPECT_EQ(gui::driver::FocusedGadget(), 3);
 }
 
 TEST_F(HeadlessInput, ComboEntriesAndTypedText) {
@@ -218,7 +218,7 @@ TEST_F(HeadlessInput, ComboEntriesAndTypedText) {
     gui::driver::TypeText(5, "select 3");
     TakeEvents();
     EXPECT_EQ(gui::GadgetText(5), "select 3");
-    EXPECT_EQ(gui::FocusedGadget(), 5);
+    EXPECT_EQ(gui::driver::FocusedGadget(), 5);
     gui::RemoveItem(5, 0);  // the edit field keeps its text
     EXPECT_EQ(gui::GadgetText(5), "select 3");
     EXPECT_EQ(gui::ItemText(5, 0), "select 2");
@@ -229,13 +229,13 @@ TEST_F(HeadlessInput, HiddenOrMinimisedWindowsTakeNoClicks) {
     gui::driver::Click(10);
     EXPECT_TRUE(TakeEvents().empty());
     EXPECT_TRUE(gui::IsWindowMinimised(kMain));
-    EXPECT_EQ(gui::ActiveWindow(), 0);
+    EXPECT_EQ(gui::driver::ActiveWindow(), 0);
     gui::HideWindow(kMain);
     gui::driver::CloseBox(kMain);
     EXPECT_TRUE(TakeEvents().empty());
     gui::RestoreWindow(kMain);
     EXPECT_FALSE(gui::IsWindowMinimised(kMain));
-    EXPECT_EQ(gui::ActiveWindow(), kMain);
+    EXPECT_EQ(gui::driver::ActiveWindow(), kMain);
     gui::driver::Click(10);
     EXPECT_EQ(TakeEvents(), (std::vector<Event>{GadgetEv(10, gui::LeftClick)}));
 }
@@ -246,18 +246,18 @@ TEST_F(HeadlessInput, MinimisingPassesActivationToTheOtherWindow) {
     gui::ShowAppWindow(kMain);
     gui::driver::Minimise(kMain);
     TakeEvents();
-    EXPECT_EQ(gui::ActiveWindow(), kOther);
-    EXPECT_TRUE(gui::IsWindowVisible(kMain));
+    EXPECT_EQ(gui::driver::ActiveWindow(), kOther);
+    EXPECT_TRUE(gui::driver::IsWindowVisible(kMain));
     gui::driver::Activate(kMain);  // as from the taskbar: restored
     TakeEvents();
-    EXPECT_EQ(gui::ActiveWindow(), kMain);
+    EXPECT_EQ(gui::driver::ActiveWindow(), kMain);
     EXPECT_FALSE(gui::IsWindowMinimised(kMain));
 }
 
 TEST_F(HeadlessInput, AltF4AsksToCloseTheActiveWindow) {
     gui::driver::PressKey(115, gui::ModAlt);
     EXPECT_EQ(TakeEvents(), (std::vector<Event>{Event{gui::CloseEvent, kMain, 0, 0}}));
-    EXPECT_TRUE(gui::WindowExists(kMain));
+    EXPECT_TRUE(gui::driver::WindowExists(kMain));
 }
 
 TEST_F(HeadlessInput, TrayDoubleClickArrivesAfterItsSingleClick) {
@@ -282,16 +282,16 @@ TEST_F(HeadlessInput, SplitterDragIsClampedAndReported) {
     gui::CreateListBox(kMain, 41, 0, 0, 10, 10);
     ASSERT_TRUE(gui::CreateSplitter(kMain, 43, 200, 60, 170, 426, 40, 41, true));
     gui::SetSplitterPosition(43, 100);
-    EXPECT_EQ(gui::GadgetRect(40), (gui::Rect{200, 60, 170, 100}));
-    EXPECT_EQ(gui::GadgetRect(41), (gui::Rect{200, 167, 170, 319}));
+    EXPECT_EQ(gui::driver::GadgetRect(40), (gui::Rect{200, 60, 170, 100}));
+    EXPECT_EQ(gui::driver::GadgetRect(41), (gui::Rect{200, 167, 170, 319}));
     gui::driver::DragSplitter(43, 1000);
     EXPECT_EQ(TakeEvents(), (std::vector<Event>{GadgetEv(43, gui::LeftClick)}));
     EXPECT_EQ(gui::SplitterPosition(43), 419);
-    EXPECT_EQ(gui::GadgetRect(41).height, 0);
+    EXPECT_EQ(gui::driver::GadgetRect(41).height, 0);
     gui::driver::DragSplitter(43, -5);
     TakeEvents();
     EXPECT_EQ(gui::SplitterPosition(43), 0);
-    EXPECT_EQ(gui::GadgetRect(41), (gui::Rect{200, 67, 170, 419}));
+    EXPECT_EQ(gui::driver::GadgetRect(41), (gui::Rect{200, 67, 170, 419}));
     gui::driver::DragSplitter(43, 0);  // no move, no report
     EXPECT_TRUE(TakeEvents().empty());
 }

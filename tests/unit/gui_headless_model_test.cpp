@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "gui/driver.h"
+#include "driver/driver.h"
+#include "driver/headless/headless_hooks.h"
 #include "gui/gui.h"
-#include "gui/headless/headless_hooks.h"
 #include "gui_icon_file.h"
 
 namespace {
@@ -33,8 +33,8 @@ class HeadlessModel : public ::testing::Test {
 };
 
 TEST_F(HeadlessModel, WindowIsCentredWithItsFrameAroundTheClientArea) {
-    const gui::Rect client = gui::WindowClientRect(kWin);
-    const gui::Rect outer = gui::WindowOuterRect(kWin);
+    const gui::Rect client = gui::driver::WindowClientRect(kWin);
+    const gui::Rect outer = gui::driver::WindowOuterRect(kWin);
     EXPECT_EQ(client.width, 905);
     EXPECT_EQ(client.height, 602);
     EXPECT_GT(outer.width, client.width);
@@ -44,19 +44,19 @@ TEST_F(HeadlessModel, WindowIsCentredWithItsFrameAroundTheClientArea) {
     EXPECT_GE(client.x, outer.x);
     EXPECT_LE(client.x + client.width, outer.x + outer.width);
     EXPECT_LE(client.y + client.height, outer.y + outer.height);
-    EXPECT_FALSE(gui::IsWindowVisible(kWin));
+    EXPECT_FALSE(gui::driver::IsWindowVisible(kWin));
 }
 
 TEST_F(HeadlessModel, WindowLargerThanTheScreenIsClippedToIt) {
     ASSERT_NE(gui::OpenWindow(3, 3000, 2000, "big"), 0u);
-    EXPECT_EQ(gui::WindowOuterRect(3), (gui::Rect{0, 0, 1024, 768}));
+    EXPECT_EQ(gui::driver::WindowOuterRect(3), (gui::Rect{0, 0, 1024, 768}));
 }
 
 TEST_F(HeadlessModel, OpeningUnderANumberInUseReleasesTheOldWindow) {
     gui::AddShortcut(kWin, gui::KeyReturn, gui::ModNone, 31);
     ASSERT_NE(gui::OpenWindow(kWin, 100, 50, "again"), 0u);
     EXPECT_FALSE(gui::GadgetExists(kGrid));
-    EXPECT_EQ(gui::WindowTitle(kWin), "again");
+    EXPECT_EQ(gui::driver::WindowTitle(kWin), "again");
     gui::ShowAppWindow(kWin);
     gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
     gui::Event e;
@@ -67,10 +67,10 @@ TEST_F(HeadlessModel, OpeningUnderANumberInUseReleasesTheOldWindow) {
 TEST_F(HeadlessModel, CallsOnNumbersWithoutAWindowOrGadgetDoNothing) {
     gui::SetWindowTitle(9, "x");
     gui::SetGadgetText(99, "x");
-    EXPECT_EQ(gui::WindowTitle(9), "");
+    EXPECT_EQ(gui::driver::WindowTitle(9), "");
     EXPECT_EQ(gui::GadgetText(99), "");
     EXPECT_FALSE(gui::CreateButton(9, 50, 0, 0, 1, 1, "x"));
-    EXPECT_EQ(gui::NativeWindowHandle(9), 0u);
+    EXPECT_EQ(gui::driver::NativeWindowHandle(9), 0u);
     EXPECT_EQ(gui::GridCell(99, 0, 0), "");
     EXPECT_EQ(gui::ItemCount(99), 0);
 }
@@ -81,7 +81,7 @@ TEST_F(HeadlessModel, RemovedColumnsKeepTheOthersCellsAndNewColumnsStartEmpty) {
     AppendRow({"a0", "b0", "c0"});
     AppendRow({"a1", "b1", "c1"});
     gui::GridRemoveColumn(kGrid, 1);
-    EXPECT_EQ(gui::GridColumnCount(kGrid), 2);
+    EXPECT_EQ(gui::driver::GridColumnCount(kGrid), 2);
     EXPECT_EQ(gui::GridCell(kGrid, 1, 0), "a1");
     EXPECT_EQ(gui::GridCell(kGrid, 1, 1), "c1");
     gui::GridInsertColumn(kGrid, 1, "new", 100);
@@ -99,38 +99,38 @@ TEST_F(HeadlessModel, ClearingRowsDropsColoursSelectionAndScroll) {
     gui::GridSetCellColour(kGrid, 1, 0, 726516);
     gui::GridSetRowSelected(kGrid, 1, true);
     gui::GridSetCellColour(kGrid, 5, 0, 1);  // no such row
-    EXPECT_EQ(gui::GridCellColour(kGrid, 1, 0), 726516);
-    EXPECT_EQ(gui::GridCellColour(kGrid, 0, 0), -1);
-    EXPECT_EQ(gui::GridCellColour(kGrid, 5, 0), -1);
+    EXPECT_EQ(gui::driver::GridCellColour(kGrid, 1, 0), 726516);
+    EXPECT_EQ(gui::driver::GridCellColour(kGrid, 0, 0), -1);
+    EXPECT_EQ(gui::driver::GridCellColour(kGrid, 5, 0), -1);
     gui::GridClearRows(kGrid);
     AppendRow({"c"});
     AppendRow({"d"});
-    EXPECT_EQ(gui::GridCellColour(kGrid, 1, 0), -1);
-    EXPECT_FALSE(gui::GridRowSelected(kGrid, 1));
+    EXPECT_EQ(gui::driver::GridCellColour(kGrid, 1, 0), -1);
+    EXPECT_FALSE(gui::driver::GridRowSelected(kGrid, 1));
 }
 
 TEST_F(HeadlessModel, OneRowAtMostHoldsTheFocus) {
     for (int r = 0; r < 3; ++r) AppendRow({"x"});
     gui::GridSetRowFocused(kGrid, 0, true);
     gui::GridSetRowFocused(kGrid, 2, true);
-    EXPECT_FALSE(gui::GridRowFocused(kGrid, 0));
-    EXPECT_TRUE(gui::GridRowFocused(kGrid, 2));
+    EXPECT_FALSE(gui::driver::GridRowFocused(kGrid, 0));
+    EXPECT_TRUE(gui::driver::GridRowFocused(kGrid, 2));
     gui::GridSetRowFocused(kGrid, 2, false);
-    EXPECT_FALSE(gui::GridRowFocused(kGrid, 2));
+    EXPECT_FALSE(gui::driver::GridRowFocused(kGrid, 2));
 }
 
 TEST_F(HeadlessModel, EnsureVisibleScrollsOnlyAsFarAsNeeded) {
     for (int r = 0; r < 500; ++r) AppendRow({std::to_string(r)});
     gui::GridEnsureVisible(kGrid, 10);
-    EXPECT_EQ(gui::GridTopRow(kGrid), 0);
+    EXPECT_EQ(gui::driver::GridTopRow(kGrid), 0);
     gui::GridEnsureVisible(kGrid, 400);
-    const int top = gui::GridTopRow(kGrid);
+    const int top = gui::driver::GridTopRow(kGrid);
     EXPECT_GT(top, 350);
     EXPECT_LE(top, 400);
     gui::GridEnsureVisible(kGrid, top);  // already in view
-    EXPECT_EQ(gui::GridTopRow(kGrid), top);
+    EXPECT_EQ(gui::driver::GridTopRow(kGrid), top);
     gui::GridEnsureVisible(kGrid, 5);
-    EXPECT_EQ(gui::GridTopRow(kGrid), 5);
+    EXPECT_EQ(gui::driver::GridTopRow(kGrid), 5);
 }
 
 TEST_F(HeadlessModel, FittingFollowsTheWidestCellNotTheHeader) {
@@ -138,17 +138,17 @@ TEST_F(HeadlessModel, FittingFollowsTheWidestCellNotTheHeader) {
     AppendRow({"iii"});
     AppendRow({"WWW"});
     gui::GridFitColumn(kGrid, 0);
-    const int wide = gui::GridColumnWidth(kGrid, 0);
+    const int wide = gui::driver::GridColumnWidth(kGrid, 0);
     gui::GridClearRows(kGrid);
     AppendRow({"iii"});
     gui::GridFitColumn(kGrid, 0);
-    const int narrow = gui::GridColumnWidth(kGrid, 0);
+    const int narrow = gui::driver::GridColumnWidth(kGrid, 0);
     EXPECT_LT(narrow, wide);
     EXPECT_LT(wide, 100);
     gui::GridClearRows(kGrid);
     AppendRow({std::string(40, 'W')});
     gui::GridFitColumn(kGrid, 0);
-    EXPECT_GT(gui::GridColumnWidth(kGrid, 0), 40 * 8);
+    EXPECT_GT(gui::driver::GridColumnWidth(kGrid, 0), 40 * 8);
 }
 
 TEST_F(HeadlessModel, CheckListTicksAndGridIgnoresThem) {
@@ -171,10 +171,10 @@ TEST_F(HeadlessModel, StatusFieldShowsAnImageUntilATextIsSet) {
     const int edges[] = {712, 912};
     ASSERT_TRUE(gui::CreateStatusBar(kWin, edges, 2, 18));
     gui::SetStatusImage(kWin, 0, 1);  // not decoded: the field stays as it was
-    EXPECT_FALSE(gui::StatusShowsImage(kWin, 0));
+    EXPECT_FALSE(gui::driver::StatusShowsImage(kWin, 0));
     gui::SetStatusText(kWin, 1, "12 Item(s)");
-    EXPECT_EQ(gui::StatusText(kWin, 1), "12 Item(s)");
-    EXPECT_EQ(gui::StatusText(kWin, 2), "");
+    EXPECT_EQ(gui::driver::StatusText(kWin, 1), "12 Item(s)");
+    EXPECT_EQ(gui::driver::StatusText(kWin, 2), "");
     EXPECT_EQ(gui::headless::StatusFieldRightEdge(kWin, 1), 912);
 }
 

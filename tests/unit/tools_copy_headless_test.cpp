@@ -6,7 +6,7 @@
 
 #include "../scenario/marking_scenario.h"
 #include "base/pump.h"
-#include "gui/headless/headless_hooks.h"
+#include "driver/headless/headless_hooks.h"
 
 namespace {
 

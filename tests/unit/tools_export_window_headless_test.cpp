@@ -2,7 +2,7 @@
 // drop-down heights, the list's background and the focus stops, and the failure of the window
 // system when the window is to be created.
 #include "../scenario/export_scenario.h"
-#include "gui/headless/headless_hooks.h"
+#include "driver/headless/headless_hooks.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST_F(ExportWindowHeadlessTest, ListsAreArialAndTheCheckListIsNormalColour) {
     for (const int combo : {DelimiterCombo, SeparatorCombo}) {
         EXPECT_EQ(gui::headless::GadgetFont(combo), ArialNormal);
         EXPECT_EQ(gui::headless::ComboDroppedHeight(combo), 350);
-        EXPECT_EQ(gui::GadgetRect(combo).height, 25);
+        EXPECT_EQ(gui::driver::GadgetRect(combo).height, 25);
     }
     for (const int gadget : {ExportFrame, ExportColumnList, ExportLabel, ExportNowButton})
         EXPECT_EQ(gui::headless::GadgetFont(gadget), 0) << gadget;  // the system's font
@@ -32,11 +32,11 @@ TEST_F(ExportWindowHeadlessTest, ListsAreArialAndTheCheckListIsNormalColour) {
 
 TEST_F(ExportWindowHeadlessTest, AWindowThatCannotBeCreatedIsReportedAndTheOldOneIsGone) {
     OpenExport();
-    ASSERT_TRUE(gui::WindowExists(ExportWindow));
+    ASSERT_TRUE(gui::driver::WindowExists(ExportWindow));
     gui::headless::FailNextOpenWindow();
     OpenExport();
     EXPECT_EQ(Message(), "Error: Cannot open dump window, Program or window error");
-    EXPECT_FALSE(gui::WindowExists(ExportWindow));
+    EXPECT_FALSE(gui::driver::WindowExists(ExportWindow));
     EXPECT_FALSE(gui::GadgetExists(ExportColumnList));
 }
 

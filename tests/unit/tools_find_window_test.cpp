@@ -1,7 +1,7 @@
 // The find window when the window system refuses it, and the fonts of its gadgets: what only
 // the headless gadget library can stage or read back.
 #include "../scenario/db_scenario.h"
-#include "gui/headless/headless_hooks.h"
+#include "driver/headless/headless_hooks.h"
 
 namespace {
 
@@ -19,14 +19,14 @@ TEST_F(FindWindowHeadless, AWindowThatCannotBeCreatedIsReported) {
     gui::driver::PressKey('F', gui::ModControl);
     Idle();
     EXPECT_EQ(Message(), "Error: Cannot open find window, program or window error");
-    EXPECT_FALSE(gui::WindowExists(FindWindow));
-    EXPECT_EQ(gui::ActiveWindow(), MainWindow);
+    EXPECT_FALSE(gui::driver::WindowExists(FindWindow));
+    EXPECT_EQ(gui::driver::ActiveWindow(), MainWindow);
 }
 
 TEST_F(FindWindowHeadless, OnlyTheSearchBoxHasAFontOfItsOwn) {
     gui::driver::PressKey('F', gui::ModControl);
     Idle();
-    ASSERT_TRUE(gui::WindowExists(FindWindow));
+    ASSERT_TRUE(gui::driver::WindowExists(FindWindow));
     EXPECT_EQ(gui::headless::GadgetFont(FindCombo), ArialNormal);
     for (int gadget : {FindFrame, FirstMatchButton, NextMatchButton, FindAllButton, ClearTextButton,
                        ExitFindButton}) {

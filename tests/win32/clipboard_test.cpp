@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "gui/driver.h"
+#include "driver/driver.h"
 #include "gui/gui.h"
 
 namespace {

@@ -10,7 +10,7 @@
 namespace {
 
 HWND ExportHwnd() {
-    return reinterpret_cast<HWND>(gui::NativeWindowHandle(ExportWindow));
+    return reinterpret_cast<HWND>(gui::driver::NativeWindowHandle(ExportWindow));
 }
 HWND ExportGadget(int gadget) {
     return GetDlgItem(ExportHwnd(), gadget);

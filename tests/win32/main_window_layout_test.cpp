@@ -48,7 +48,7 @@ TEST_F(MainWindowLayoutTest, TheSplitterCreatedAgainReleasesTheOldOneWithItsList
     EXPECT_NE(GetDlgItem(splitter, kUpper), nullptr);
     EXPECT_NE(GetDlgItem(splitter, kLower), nullptr);
     gui::SetSplitterPosition(SchemaSplitter, 100);
-    EXPECT_EQ(gui::GadgetRect(kLower), (gui::Rect{725, 167, 170, 319}));
+    EXPECT_EQ(gui::driver::GadgetRect(kLower), (gui::Rect{725, 167, 170, 319}));
 
     EXPECT_FALSE(
         gui::CreateSplitter(MainWindow, SchemaSplitter, 725, 60, 170, 426, kUpper, kLower, true));
@@ -150,7 +150,7 @@ TEST_F(MainWindowLayoutTest, ListBoxesScrollBothWaysWhenTheContentOverflows) {
         gui::RemoveItem(gadget, 40);
         EXPECT_LT(extent(), client.right);
         gui::AddItem(gadget, wide);
-        gui::ClearItems(gadget);
+        gui::SetItems(gadget, {});
         EXPECT_EQ(extent(), 0);
     }
 }
@@ -167,7 +167,7 @@ TEST_F(MainWindowLayoutTest, ListBoxesFilledInOneGoEndAsFilledItemByItem) {
         SCOPED_TRACE(gadget);
         HWND list = GadgetHwnd(gadget);
         const auto extent = [list] { return SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0); };
-        gui::ClearItems(gadget);
+        gui::SetItems(gadget, {});
         for (const std::string& text : texts) gui::AddItem(gadget, text);
         const LRESULT itemByItem = extent();
 

@@ -19,7 +19,7 @@
 #include "gui/gui.h"
 
 inline HWND MainHwnd() {
-    return reinterpret_cast<HWND>(gui::NativeWindowHandle(MainWindow));
+    return reinterpret_cast<HWND>(gui::driver::NativeWindowHandle(MainWindow));
 }
 
 // A gadget's control: a child of the window, or of the splitter that holds it.

@@ -115,7 +115,7 @@ TEST_F(MainWindowTooltipTest, EightBalloonsOneWindowEachOnTheirGadgets) {
         SendMessageW(tip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&wideTool));
         char text[256] = {};
         WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
-        EXPECT_EQ(std::string(text), gui::BalloonTipText(gadget));
+        EXPECT_EQ(std::string(text), gui::driver::BalloonTipText(gadget));
         EXPECT_FALSE(std::string(text).empty());
 
         TOOLINFOA tool{};

@@ -79,7 +79,7 @@ TEST_F(ResultGridTest, ALargeFillIsCountedAndEnsureVisibleScrollsToTheRow) {
     const int page = static_cast<int>(SendMessageA(Grid(), LVM_GETCOUNTPERPAGE, 0, 0));
     EXPECT_LE(top, 1500);
     EXPECT_GT(top + page, 1500);
-    EXPECT_EQ(gui::GridTopRow(ResultList), top);
+    EXPECT_EQ(gui::driver::GridTopRow(ResultList), top);
 }
 
 // The whole cell shows its colour, empty or not; its neighbours keep the grid's own.
@@ -88,8 +88,8 @@ TEST_F(ResultGridTest, ACellColourIsKeptAndPaintedOverTheWholeCell) {
     constexpr COLORREF Red = RGB(255, 0, 0);
     gui::GridSetCellColour(ResultList, 1, 2, Red);
     gui::GridSetCellColour(ResultList, 0, 1, Red);
-    EXPECT_EQ(gui::GridCellColour(ResultList, 1, 2), static_cast<std::int64_t>(Red));
-    EXPECT_EQ(gui::GridCellColour(ResultList, 1, 1), -1);
+    EXPECT_EQ(gui::driver::GridCellColour(ResultList, 1, 2), static_cast<std::int64_t>(Red));
+    EXPECT_EQ(gui::driver::GridCellColour(ResultList, 1, 1), -1);
     Idle();
     for (const auto& [row, column] : {std::pair{1, 2}, std::pair{0, 1}})
         EXPECT_EQ(CellPixel(row, column), Red) << row << "," << column;

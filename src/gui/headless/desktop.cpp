@@ -10,12 +10,6 @@ using namespace headless;
 
 namespace {
 
-StatusField* FieldAt(int window, int field) {
-    Window* w = WindowAt(window);
-    if (w == nullptr || field < 0 || field >= static_cast<int>(w->fields.size())) return nullptr;
-    return &w->fields[field];
-}
-
 constexpr std::size_t kMaxPath = 259;
 
 std::string TakeAnswer(std::deque<std::string>& answers) {
@@ -44,21 +38,11 @@ void SetStatusText(int window, int field, const std::string& text) {
     }
 }
 
-std::string StatusText(int window, int field) {
-    const StatusField* f = FieldAt(window, field);
-    return f != nullptr ? f->text : std::string();
-}
-
 void SetStatusImage(int window, int field, int image) {
     StatusField* f = FieldAt(window, field);
     if (f == nullptr || State().images.count(image) == 0) return;
     f->showsImage = true;
     f->image = image;
-}
-
-bool StatusShowsImage(int window, int field) {
-    const StatusField* f = FieldAt(window, field);
-    return f != nullptr && f->showsImage;
 }
 
 void SetStatusBackground(int window, std::uint32_t colour) {
@@ -74,11 +58,6 @@ bool AttachBalloonTip(int window, int gadget, const std::string& text, std::uint
     return true;
 }
 
-std::string BalloonTipText(int gadget) {
-    const Gadget* g = GadgetAt(gadget);
-    return g != nullptr ? g->tip : std::string();
-}
-
 bool AddTrayIcon(int window, int icon, int image, const std::string& tooltip) {
     Model& m = State();
     if (!m.trayAvailable || WindowAt(window) == nullptr || m.images.count(image) == 0) {
@@ -91,10 +70,6 @@ bool AddTrayIcon(int window, int icon, int image, const std::string& tooltip) {
 
 void RemoveTrayIcon(int icon) {
     State().trayIcons.erase(icon);
-}
-
-bool TrayIconExists(int icon) {
-    return State().trayIcons.count(icon) != 0;
 }
 
 std::string TrayTooltip(int icon) {
@@ -124,14 +99,12 @@ ClipboardResult SetClipboardText(std::uint64_t length, const ClipboardFill& fill
 }
 
 std::string OpenFileDialog(const OpenFileRequest& request) {
-    State().lastOpen = driver::DialogSeen{true, request.title, request.filter, request.startFolder,
-                                          request.fileName};
+    State().lastOpen = request;
     return TakeAnswer(State().openAnswers);
 }
 
 std::string SaveFileDialog(const SaveFileRequest& request) {
-    State().lastSave =
-        driver::DialogSeen{true, request.title, request.filter, std::string(), request.fileName};
+    State().lastSave = request;
     return TakeAnswer(State().saveAnswers);
 }
 

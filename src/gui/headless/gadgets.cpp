@@ -136,11 +136,6 @@ bool GadgetExists(int gadget) {
     return GadgetAt(gadget) != nullptr;
 }
 
-Rect GadgetRect(int gadget) {
-    const Gadget* g = GadgetAt(gadget);
-    return g != nullptr ? g->rect : Rect{};
-}
-
 void SetGadgetFont(int gadget, int font) {
     if (Gadget* g = GadgetAt(gadget)) g->font = font;
 }
@@ -184,11 +179,6 @@ void SetFocus(int gadget) {
     FocusGadget(gadget);
 }
 
-int FocusedGadget() {
-    const Window* w = WindowAt(State().activeWindow);
-    return w != nullptr ? w->focus : 0;
-}
-
 void AddItem(int gadget, const std::string& text) {
     Gadget* g = GadgetAt(gadget);
     if (g != nullptr && HasItems(*g)) g->items.push_back(text);
@@ -206,18 +196,13 @@ void RemoveItem(int gadget, int index) {
     }
 }
 
-void ClearItems(int gadget) {
+void SetItems(int gadget, const std::vector<std::string>& texts) {
     Gadget* g = GadgetAt(gadget);
     if (g == nullptr || !HasItems(*g)) return;
-    g->items.clear();
+    g->items = texts;
     g->selected = -1;
     // Emptying a combo box empties its edit field too, as the system control does.
     if (g->kind == GadgetKind::Combo) g->text.clear();
-}
-
-void SetItems(int gadget, const std::vector<std::string>& texts) {
-    ClearItems(gadget);
-    for (const std::string& text : texts) AddItem(gadget, text);
 }
 
 int ItemCount(int gadget) {

@@ -38,14 +38,6 @@ const int* ArialNormalWidths() {
     return widths.data();
 }
 
-bool ValidColumn(const ListData& list, int column) {
-    return column >= 0 && column < static_cast<int>(list.headers.size());
-}
-
-bool ValidRow(const ListData& list, int row) {
-    return row >= 0 && row < list.rows.Rows();
-}
-
 }  // namespace
 
 void GridRemoveColumn(int gadget, int column) {
@@ -75,16 +67,6 @@ void GridSetHeader(int gadget, int column, const std::string& header) {
 std::string GridHeader(int gadget, int column) {
     const ListData* list = ListAt(gadget);
     return list != nullptr && ValidColumn(*list, column) ? list->headers[column] : std::string();
-}
-
-int GridColumnCount(int gadget) {
-    const ListData* list = ListAt(gadget);
-    return list != nullptr ? static_cast<int>(list->headers.size()) : 0;
-}
-
-int GridColumnWidth(int gadget, int column) {
-    const ListData* list = ListAt(gadget);
-    return list != nullptr && ValidColumn(*list, column) ? list->widths[column] : 0;
 }
 
 void GridFitColumn(int gadget, int column) {
@@ -129,11 +111,6 @@ void GridSetCellColour(int gadget, int row, int column, std::uint32_t colour) {
     list->colours.Set(row, column, colour);
 }
 
-std::int64_t GridCellColour(int gadget, int row, int column) {
-    const ListData* list = ListAt(gadget);
-    return list != nullptr ? list->colours.Get(row, column) : -1;
-}
-
 void GridSetBackground(int gadget, std::uint32_t colour) {
     if (ListData* list = ListAt(gadget)) list->background = colour;
 }
@@ -146,11 +123,6 @@ void GridSetRowSelected(int gadget, int row, bool selected) {
     } else {
         list->RowFlags(row) &= ~kSelected;
     }
-}
-
-bool GridRowSelected(int gadget, int row) {
-    const ListData* list = ListAt(gadget);
-    return list != nullptr && ValidRow(*list, row) && (list->RowFlagsOf(row) & kSelected) != 0;
 }
 
 int GridNextSelectedRow(int gadget, int afterRow) {
@@ -172,11 +144,6 @@ void GridSetRowFocused(int gadget, int row, bool focused) {
     }
 }
 
-bool GridRowFocused(int gadget, int row) {
-    const ListData* list = ListAt(gadget);
-    return list != nullptr && ValidRow(*list, row) && list->focusedRow == row;
-}
-
 void GridEnsureVisible(int gadget, int row) {
     const Gadget* g = GadgetAt(gadget);
     if (g == nullptr || !g->list || !ValidRow(*g->list, row)) return;
@@ -187,11 +154,6 @@ void GridEnsureVisible(int gadget, int row) {
     } else if (row >= list.topRow + shown) {
         list.topRow = row - shown + 1;
     }
-}
-
-int GridTopRow(int gadget) {
-    const ListData* list = ListAt(gadget);
-    return list != nullptr ? list->topRow : 0;
 }
 
 void GridSetChecked(int gadget, int row, bool checked) {

@@ -1,12 +1,11 @@
 // Headless input: the window messages the driver queued are taken one per poll and handled
 // as the window system would (the active window's shortcuts first, then Tab, then the
-// focused gadget), producing program events; plus the shortcut registration and the
-// delayed input of the test hooks.
+// focused gadget), producing program events; plus the shortcut registration, and the delayed
+// input the test driver queues (Model::delayedInput) run when it comes due.
 #include <algorithm>
 #include <utility>
 
 #include "gui/event_queue.h"
-#include "gui/headless/headless_hooks.h"
 #include "gui/headless/input_messages.h"
 #include "gui/headless/model.h"
 #include "gui/shortcut_table.h"
@@ -115,15 +114,6 @@ void ProcessKey(int key, int modifiers) {
         return;
     }
     if (Gadget* focused = GadgetAt(window->focus)) GadgetKey(*focused, key, modifiers);
-}
-
-void QueueInputAfterPolls(int polls, std::function<void()> action) {
-    State().delayedInput.push_back(
-        Model::DelayedInput{State().polls + std::max(polls, 0) + 1, std::move(action)});
-}
-
-int PendingInput() {
-    return static_cast<int>(State().input.size());
 }
 
 }  // namespace headless

@@ -40,6 +40,25 @@ ListData* ListAt(int gadget) {
     return g == nullptr ? nullptr : g->list.get();
 }
 
+StatusField* FieldAt(int window, int field) {
+    Window* w = WindowAt(window);
+    if (w == nullptr || field < 0 || field >= static_cast<int>(w->fields.size())) return nullptr;
+    return &w->fields[field];
+}
+
+bool ValidColumn(const ListData& list, int column) {
+    return column >= 0 && column < static_cast<int>(list.headers.size());
+}
+
+bool ValidRow(const ListData& list, int row) {
+    return row >= 0 && row < list.rows.Rows();
+}
+
+WindowHandle HandleOf(int window) {
+    // Any value that is not 0 and differs per window will do for a handle.
+    return WindowAt(window) != nullptr ? static_cast<WindowHandle>(0x10000 + window * 16) : 0;
+}
+
 void DestroyGadget(int gadget) {
     Gadget* g = GadgetAt(gadget);
     if (g == nullptr) return;

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "gui/cell_colours.h"
-#include "gui/driver.h"
 #include "gui/grid_rows.h"
 #include "gui/gui.h"
 
@@ -144,7 +143,9 @@ struct Model {
     std::uint64_t clipboardMemoryLimit = UINT64_MAX;  // longest text whose memory can be had
     bool clipboardRefuses = false;                    // SetClipboardData fails
     std::deque<std::string> openAnswers, saveAnswers;
-    driver::DialogSeen lastOpen, lastSave;
+    // What the last file dialog of each kind was asked; none since ReleaseAll when empty.
+    std::optional<OpenFileRequest> lastOpen;
+    std::optional<SaveFileRequest> lastSave;
 };
 
 Model& State();
@@ -153,6 +154,12 @@ Window* WindowAt(int window);
 Gadget* GadgetAt(int gadget);
 // The grid or check list data of a gadget, or null.
 ListData* ListAt(int gadget);
+// The status-bar field of a window, or null.
+StatusField* FieldAt(int window, int field);
+bool ValidColumn(const ListData& list, int column);
+bool ValidRow(const ListData& list, int row);
+// The system's handle the window stands for, 0 when there is no such window.
+WindowHandle HandleOf(int window);
 // Removes the gadget's record (nothing more: see DestroyGadget); every gadget record leaves
 // the model through here or ReleaseAll.
 void EraseGadget(int gadget);

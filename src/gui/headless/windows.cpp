@@ -74,16 +74,7 @@ WindowHandle OpenWindow(int window, int clientWidth, int clientHeight, const std
                     std::max(outerWidth - 2 * kFrame, 0),
                     std::max(outerHeight - 2 * kFrame - kCaption, 0)};
     m.windows[window] = std::move(w);
-    return NativeWindowHandle(window);
-}
-
-bool WindowExists(int window) {
-    return WindowAt(window) != nullptr;
-}
-
-WindowHandle NativeWindowHandle(int window) {
-    // Any value that is not 0 and differs per window will do for a handle.
-    return WindowAt(window) != nullptr ? static_cast<WindowHandle>(0x10000 + window * 16) : 0;
+    return HandleOf(window);
 }
 
 void ShowAppWindow(int window) {
@@ -101,19 +92,9 @@ void SetWindowTitle(int window, const std::string& title) {
     if (Window* w = WindowAt(window)) w->title = title;
 }
 
-std::string WindowTitle(int window) {
-    const Window* w = WindowAt(window);
-    return w != nullptr ? w->title : std::string();
-}
-
 bool IsWindowMinimised(int window) {
     const Window* w = WindowAt(window);
     return w != nullptr && w->minimised;
-}
-
-bool IsWindowVisible(int window) {
-    const Window* w = WindowAt(window);
-    return w != nullptr && w->visible;
 }
 
 void HideWindow(int window) {
@@ -129,20 +110,6 @@ void RestoreWindow(int window) {
     w->visible = true;
     w->minimised = false;
     ActivateWindow(window);
-}
-
-int ActiveWindow() {
-    return State().activeWindow;
-}
-
-Rect WindowClientRect(int window) {
-    const Window* w = WindowAt(window);
-    return w != nullptr ? w->client : Rect{};
-}
-
-Rect WindowOuterRect(int window) {
-    const Window* w = WindowAt(window);
-    return w != nullptr ? w->outer : Rect{};
 }
 
 bool LoadFont(int font, const std::string& face, int points) {

@@ -164,6 +164,10 @@ GadgetRecord* FindGadget(int gadget);
 // field of a combo box), one of its ancestors; 0 when none.
 int GadgetNumberOf(HWND hwnd);
 HFONT FontHandle(int font);
+// The program's window that is active (or else in the foreground), or 0.
+int ActiveWindow();
+// The status bar of the window when it has the field, else nullptr.
+StatusBarRecord* FindStatusBar(int window, int field);
 
 // Window classes of the library.
 constexpr const char* kWindowClass = "QuilletWindow";

@@ -137,15 +137,6 @@ bool GadgetExists(int gadget) {
     return FindGadget(gadget) != nullptr;
 }
 
-Rect GadgetRect(int gadget) {
-    GadgetRecord* record = FindGadget(gadget);
-    if (!record) return {};
-    RECT box{};
-    GetWindowRect(record->hwnd, &box);
-    MapWindowPoints(nullptr, WindowHwnd(record->window), reinterpret_cast<POINT*>(&box), 2);
-    return Rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
-}
-
 void SetGadgetFont(int gadget, int font) {
     GadgetRecord* record = FindGadget(gadget);
     HFONT handle = FontHandle(font);
@@ -176,10 +167,6 @@ std::string GadgetText(int gadget) {
 
 void SetFocus(int gadget) {
     if (GadgetRecord* record = FindGadget(gadget)) ::SetFocus(record->hwnd);
-}
-
-int FocusedGadget() {
-    return GadgetNumberOf(GetFocus());
 }
 
 }  // namespace gui

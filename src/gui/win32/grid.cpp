@@ -293,19 +293,6 @@ std::string GridHeader(int gadget, int column) {
     }
 }
 
-int GridColumnCount(int gadget) {
-    GadgetRecord* record = FindList(gadget);
-    return record ? ListColumnCount(*record) : 0;
-}
-
-int GridColumnWidth(int gadget, int column) {
-    GadgetRecord* record = FindList(gadget);
-    if (!record || column < 0 || column >= ListColumnCount(*record)) return 0;
-    GiveColumns(*record);
-    return static_cast<int>(
-        SendMessageA(record->hwnd, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
-}
-
 void GridClearRows(int gadget) {
     GadgetRecord* record = FindList(gadget);
     if (!record) return;

@@ -32,11 +32,6 @@ bool AllRowsSelected(GadgetRecord& record, int rows) {
     return known.all;
 }
 
-bool ItemState(const GadgetRecord& record, int row, UINT mask) {
-    return (SendMessageA(record.hwnd, LVM_GETITEMSTATE, static_cast<WPARAM>(row), mask) & mask) !=
-           0;
-}
-
 // Unmarks every row of a grid. Wine's list view visits every item on a change of all (under
 // qemu some 8 s per million rows, beyond the reach of the stop key), but drops the marks of
 // the items a smaller count leaves out at once; so the count goes to 0 and back, and the
@@ -132,16 +127,6 @@ void GridSetRowSelected(int gadget, int row, bool selected) {
     slot = selected;
 }
 
-bool GridRowSelected(int gadget, int row) {
-    GadgetRecord* record = ListWithRow(gadget, row);
-    if (!record) return false;
-    const auto& selected = record->pendingRows.selected;
-    if (static_cast<std::size_t>(row) < selected.size() &&
-        selected[static_cast<std::size_t>(row)] >= 0)
-        return selected[static_cast<std::size_t>(row)] != 0;
-    return ItemState(*record, row, LVIS_SELECTED);
-}
-
 // The virtual list view keeps its selection as ranges and finds the next selected item
 // without visiting the rows between; changes still waiting beside the list reach it first.
 // With every row selected (Ctrl+T) no row needs a message.
@@ -172,13 +157,6 @@ void GridSetRowFocused(int gadget, int row, bool focused) {
         pending.focusRow = row;
     else if (pending.focusRow == row)
         pending.focusRow = -1;
-}
-
-bool GridRowFocused(int gadget, int row) {
-    GadgetRecord* record = ListWithRow(gadget, row);
-    if (!record) return false;
-    if (record->pendingRows.focusTouched) return record->pendingRows.focusRow == row;
-    return ItemState(*record, row, LVIS_FOCUSED);
 }
 
 }  // namespace gui

@@ -116,11 +116,6 @@ void GridSetCellColour(int gadget, int row, int column, std::uint32_t colour) {
     record->coloursChanged = true;
 }
 
-std::int64_t GridCellColour(int gadget, int row, int column) {
-    GadgetRecord* record = FindList(gadget);
-    return record ? record->cellColours.Get(row, column) : -1;
-}
-
 void GridSetBackground(int gadget, std::uint32_t colour) {
     GadgetRecord* record = FindList(gadget);
     if (!record) return;
@@ -132,13 +127,6 @@ void GridSetBackground(int gadget, std::uint32_t colour) {
 void GridEnsureVisible(int gadget, int row) {
     if (GadgetRecord* record = ListWithRow(gadget, row))
         SendMessageA(record->hwnd, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
-}
-
-int GridTopRow(int gadget) {
-    GadgetRecord* record = FindList(gadget);
-    if (!record) return 0;
-    SyncItemCount(*record);
-    return static_cast<int>(SendMessageA(record->hwnd, LVM_GETTOPINDEX, 0, 0));
 }
 
 void GridSetChecked(int gadget, int row, bool checked) {

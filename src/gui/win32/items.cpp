@@ -92,6 +92,17 @@ void FillListBox(HWND list, const std::vector<std::string>& texts) {
     InvalidateRect(list, nullptr, TRUE);
 }
 
+// Empties a check-box list or combo box; a list box is emptied and filled in one go
+// (FillListBox).
+void ClearItems(GadgetRecord* record, int gadget) {
+    if (record && record->kind == GadgetKind::CheckList) {
+        GridClearRows(gadget);
+        return;
+    }
+    if (const ItemMessages* messages = MessagesFor(record))
+        SendMessageA(record->hwnd, messages->clear, 0, 0);
+}
+
 }  // namespace
 
 void AddItem(int gadget, const std::string& text) {
@@ -113,7 +124,7 @@ void SetItems(int gadget, const std::vector<std::string>& texts) {
         FillListBox(record->hwnd, texts);
         return;
     }
-    ClearItems(gadget);
+    ClearItems(record, gadget);
     for (const std::string& text : texts) AddItem(gadget, text);
 }
 
@@ -123,19 +134,6 @@ void RemoveItem(int gadget, int index) {
     if (!messages || index < 0) return;
     SendMessageA(record->hwnd, messages->remove, static_cast<WPARAM>(index), 0);
     if (record->kind == GadgetKind::ListBox) RefitExtent(gadget, record->hwnd);
-}
-
-void ClearItems(int gadget) {
-    GadgetRecord* record = FindGadget(gadget);
-    if (record && record->kind == GadgetKind::CheckList) {
-        GridClearRows(gadget);
-        return;
-    }
-    const ItemMessages* messages = MessagesFor(record);
-    if (!messages) return;
-    SendMessageA(record->hwnd, messages->clear, 0, 0);
-    if (record->kind == GadgetKind::ListBox)
-        SendMessageA(record->hwnd, LB_SETHORIZONTALEXTENT, 0, 0);
 }
 
 int ItemCount(int gadget) {

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kStatusBarId = 0x7F00;
 
+}  // namespace
+
 StatusBarRecord* FindStatusBar(int window, int field) {
     auto& bars = State().statusBars;
     auto found = bars.find(window);
@@ -21,8 +23,6 @@ StatusBarRecord* FindStatusBar(int window, int field) {
         return nullptr;
     return &found->second;
 }
-
-}  // namespace
 
 // Status-bar fields showing an image are owner-drawn; the item data is the icon.
 bool DrawStatusImage(const DRAWITEMSTRUCT* item) {
@@ -70,18 +70,6 @@ void SetStatusText(int window, int field, const std::string& text) {
                  reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-std::string StatusText(int window, int field) {
-    StatusBarRecord* bar = FindStatusBar(window, field);
-    if (!bar || bar->showsImage[static_cast<std::size_t>(field)]) return {};
-    const LRESULT length =
-        SendMessageA(bar->hwnd, SB_GETTEXTLENGTHA, static_cast<WPARAM>(field), 0);
-    std::string text(static_cast<std::size_t>(LOWORD(length)) + 1, '\0');
-    SendMessageA(bar->hwnd, SB_GETTEXTA, static_cast<WPARAM>(field),
-                 reinterpret_cast<LPARAM>(text.data()));
-    text.resize(LOWORD(length));
-    return text;
-}
-
 void SetStatusImage(int window, int field, int image) {
     StatusBarRecord* bar = FindStatusBar(window, field);
     auto icon = State().images.find(image);
@@ -89,11 +77,6 @@ void SetStatusImage(int window, int field, int image) {
     bar->showsImage[static_cast<std::size_t>(field)] = true;
     SendMessageA(bar->hwnd, SB_SETTEXTA, static_cast<WPARAM>(field) | SBT_OWNERDRAW,
                  reinterpret_cast<LPARAM>(icon->second));
-}
-
-bool StatusShowsImage(int window, int field) {
-    StatusBarRecord* bar = FindStatusBar(window, field);
-    return bar && bar->showsImage[static_cast<std::size_t>(field)];
 }
 
 void SetStatusBackground(int window, std::uint32_t colour) {

@@ -38,9 +38,4 @@ bool AttachBalloonTip(int window, int gadget, const std::string& text, std::uint
     return true;
 }
 
-std::string BalloonTipText(int gadget) {
-    GadgetRecord* record = FindGadget(gadget);
-    return record && record->tooltip ? record->tooltipText : std::string();
-}
-
 }  // namespace gui

@@ -65,10 +65,6 @@ void RemoveTrayIcon(int icon) {
     icons.erase(found);
 }
 
-bool TrayIconExists(int icon) {
-    return State().trayIcons.count(icon) != 0;
-}
-
 std::string TrayTooltip(int icon) {
     auto found = State().trayIcons.find(icon);
     return found == State().trayIcons.end() ? std::string() : found->second.tooltip;

@@ -33,14 +33,6 @@ WindowHandle OpenWindow(int window, int clientWidth, int clientHeight, const std
     return reinterpret_cast<WindowHandle>(hwnd);
 }
 
-bool WindowExists(int window) {
-    return WindowHwnd(window) != nullptr;
-}
-
-WindowHandle NativeWindowHandle(int window) {
-    return reinterpret_cast<WindowHandle>(WindowHwnd(window));
-}
-
 void ShowAppWindow(int window) {
     HWND hwnd = WindowHwnd(window);
     if (!hwnd) return;
@@ -73,23 +65,9 @@ void SetWindowTitle(int window, const std::string& title) {
     if (HWND hwnd = WindowHwnd(window)) SetWindowTextA(hwnd, title.c_str());
 }
 
-std::string WindowTitle(int window) {
-    HWND hwnd = WindowHwnd(window);
-    if (!hwnd) return {};
-    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 bool IsWindowMinimised(int window) {
     HWND hwnd = WindowHwnd(window);
     return hwnd && IsIconic(hwnd);
-}
-
-bool IsWindowVisible(int window) {
-    HWND hwnd = WindowHwnd(window);
-    return hwnd && ::IsWindowVisible(hwnd);
 }
 
 void HideWindow(int window) {
@@ -103,27 +81,9 @@ void RestoreWindow(int window) {
     SetForegroundWindow(hwnd);
 }
 
-int ActiveWindow() {
+int win32::ActiveWindow() {
     int window = WindowNumberOf(GetActiveWindow());
     return window ? window : WindowNumberOf(GetForegroundWindow());
-}
-
-Rect WindowClientRect(int window) {
-    HWND hwnd = WindowHwnd(window);
-    if (!hwnd) return {};
-    RECT client{};
-    GetClientRect(hwnd, &client);
-    POINT origin{0, 0};
-    ClientToScreen(hwnd, &origin);
-    return Rect{origin.x, origin.y, client.right, client.bottom};
-}
-
-Rect WindowOuterRect(int window) {
-    HWND hwnd = WindowHwnd(window);
-    if (!hwnd) return {};
-    RECT outer{};
-    GetWindowRect(hwnd, &outer);
-    return Rect{outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
 }
 
 }  // namespace gui

@@ -1,12 +1,17 @@
 // Test driver of the gadget library: acts as a user would and reads back what a user sees.
-// Scenario tests are written once against this header. The headless backend acts on its
-// in-memory model; the Win32 backend acts through real messages (posted keys, BM_CLICK,
-// list selections) that reach the program through its own loop. Actions only queue input:
-// the test then lets the program handle it (see app/event_loop.h, RunUntilIdle).
+// Scenario tests are written once against this header. The headless driver acts on the
+// backend's in-memory model; the Win32 driver acts through real messages (posted keys,
+// BM_CLICK, list selections) that reach the program through its own loop. Actions only queue
+// input: the test then lets the program handle it (see app/event_loop.h, RunUntilIdle).
+// Read-back asks the backend's own records and controls, as gui.h does, under the same rule:
+// a number that has no window or gadget answers 0, false or empty text.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+
+#include "gui/gui.h"
 
 namespace gui::driver {
 
@@ -50,5 +55,31 @@ DialogSeen LastSaveDialog();
 std::string ClipboardText();
 void SetClipboardFromOutside(const std::string& text);
 void HoldClipboard(bool hold);
+
+// Read-back: what a user sees of windows and gadgets, beyond what the program itself asks.
+bool WindowExists(int window);
+WindowHandle NativeWindowHandle(int window);
+std::string WindowTitle(int window);
+bool IsWindowVisible(int window);
+int ActiveWindow();  // the program's window that is active, or 0
+
+// Client-area and outer rectangles in screen pixels (for geometry checks).
+Rect WindowClientRect(int window);
+Rect WindowOuterRect(int window);
+Rect GadgetRect(int gadget);  // relative to the window's client area
+int FocusedGadget();          // gadget number holding the keyboard focus, 0 when none of ours
+
+// Grid and check-box list: rows and columns from 0, as in gui.h.
+int GridColumnCount(int gadget);
+int GridColumnWidth(int gadget, int column);
+std::int64_t GridCellColour(int gadget, int row, int column);  // -1 when it has none
+bool GridRowSelected(int gadget, int row);
+bool GridRowFocused(int gadget, int row);
+int GridTopRow(int gadget);  // the first row in view
+
+std::string StatusText(int window, int field);  // empty while the field shows an image
+bool StatusShowsImage(int window, int field);
+std::string BalloonTipText(int gadget);  // empty when none is attached
+bool TrayIconExists(int icon);
 
 }  // namespace gui::driver

@@ -6,7 +6,7 @@
 #include <deque>
 #include <string>
 
-#include "gui/driver.h"
+#include "driver/driver.h"
 
 namespace gui::win32 {
 

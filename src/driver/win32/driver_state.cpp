@@ -1,8 +1,8 @@
 // The test driver's records, and its table for the backend's test seam: it answers the file
 // dialogs from the answers a test queued, and lets go of its windows with the backend.
-#include "gui/win32/driver_state.h"
+#include "driver/win32/driver_state.h"
 
-#include "gui/win32/driver_window.h"
+#include "driver/win32/driver_window.h"
 #include "gui/win32/test_seam.h"
 
 namespace gui::win32 {

@@ -2,12 +2,12 @@
 // program sees its effect only when it next polls (PollEvent handles one message per call),
 // as with a real message queue. A message that finds its target gone, hidden or minimised
 // does nothing, as a user cannot click what is not on the screen.
-#include "gui/driver.h"
+#include "driver/driver.h"
 
 #include <algorithm>
 
+#include "driver/headless/headless_hooks.h"
 #include "gui/event_queue.h"
-#include "gui/headless/headless_hooks.h"
 #include "gui/headless/input_messages.h"
 #include "gui/headless/model.h"
 
@@ -212,10 +212,14 @@ void AnswerNextSaveDialog(const std::string& path) {
     State().saveAnswers.push_back(path);
 }
 DialogSeen LastOpenDialog() {
-    return State().lastOpen;
+    const std::optional<OpenFileRequest>& seen = State().lastOpen;
+    if (!seen) return {};
+    return DialogSeen{true, seen->title, seen->filter, seen->startFolder, seen->fileName};
 }
 DialogSeen LastSaveDialog() {
-    return State().lastSave;
+    const std::optional<SaveFileRequest>& seen = State().lastSave;
+    if (!seen) return {};
+    return DialogSeen{true, seen->title, seen->filter, std::string(), seen->fileName};
 }
 
 // Another program reads CF_TEXT up to its terminating NUL.

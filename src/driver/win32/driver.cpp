@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "gui/win32/driver_state.h"
-#include "gui/win32/driver_window.h"
+#include "driver/win32/driver_state.h"
+#include "driver/win32/driver_window.h"
 
 namespace gui::driver {
 

@@ -1,8 +1,20 @@
 // The headless-only controls and read-backs of headless_hooks.h.
-#include "gui/headless/headless_hooks.h"
+#include <algorithm>
+#include <utility>
+
+#include "driver/headless/headless_hooks.h"
 #include "gui/headless/model.h"
 
 namespace gui::headless {
+
+void QueueInputAfterPolls(int polls, std::function<void()> action) {
+    State().delayedInput.push_back(
+        Model::DelayedInput{State().polls + std::max(polls, 0) + 1, std::move(action)});
+}
+
+int PendingInput() {
+    return static_cast<int>(State().input.size());
+}
 
 void SetTrayAvailable(bool available) {
     State().trayAvailable = available;

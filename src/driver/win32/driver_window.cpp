@@ -7,7 +7,7 @@
 // queued, together with the mouse messages the driver posts to the controls themselves.
 // Input that waits for a condition is looked at on a timer of the same window, whose
 // messages the program takes through its own pump or loop like any other.
-#include "gui/win32/driver_window.h"
+#include "driver/win32/driver_window.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -16,7 +16,7 @@
 #include <iterator>
 #include <vector>
 
-#include "gui/win32/driver_state.h"
+#include "driver/win32/driver_state.h"
 
 namespace gui::win32 {
 

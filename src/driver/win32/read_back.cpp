@@ -1,0 +1,149 @@
+// The Win32 driver's read-back (driver/driver.h): what a user sees, asked of the real
+// controls and of the backend's own records beside them (gui/win32/backend_state.h), as the
+// backend itself asks them.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "driver/driver.h"
+#include "gui/win32/backend_state.h"
+#include "gui/win32/grid_common.h"
+
+namespace gui::driver {
+
+using namespace gui::win32;
+
+namespace {
+
+bool ItemState(const GadgetRecord& record, int row, UINT mask) {
+    return (SendMessageA(record.hwnd, LVM_GETITEMSTATE, static_cast<WPARAM>(row), mask) & mask) !=
+           0;
+}
+
+}  // namespace
+
+bool WindowExists(int window) {
+    return WindowHwnd(window) != nullptr;
+}
+
+WindowHandle NativeWindowHandle(int window) {
+    return reinterpret_cast<WindowHandle>(WindowHwnd(window));
+}
+
+std::string WindowTitle(int window) {
+    HWND hwnd = WindowHwnd(window);
+    if (!hwnd) return {};
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+bool IsWindowVisible(int window) {
+    HWND hwnd = WindowHwnd(window);
+    return hwnd && ::IsWindowVisible(hwnd);
+}
+
+Rect WindowClientRect(int window) {
+    HWND hwnd = WindowHwnd(window);
+    if (!hwnd) return {};
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    return Rect{origin.x, origin.y, client.right, client.bottom};
+}
+
+Rect WindowOuterRect(int window) {
+    HWND hwnd = WindowHwnd(window);
+    if (!hwnd) return {};
+    RECT outer{};
+    GetWindowRect(hwnd, &outer);
+    return Rect{outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+}
+
+int ActiveWindow() {
+    return win32::ActiveWindow();
+}
+
+Rect GadgetRect(int gadget) {
+    GadgetRecord* record = FindGadget(gadget);
+    if (!record) return {};
+    RECT box{};
+    GetWindowRect(record->hwnd, &box);
+    MapWindowPoints(nullptr, WindowHwnd(record->window), reinterpret_cast<POINT*>(&box), 2);
+    return Rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
+
+int FocusedGadget() {
+    return GadgetNumberOf(GetFocus());
+}
+
+int GridColumnCount(int gadget) {
+    GadgetRecord* record = FindList(gadget);
+    return record ? ListColumnCount(*record) : 0;
+}
+
+int GridColumnWidth(int gadget, int column) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record || column < 0 || column >= ListColumnCount(*record)) return 0;
+    GiveColumns(*record);
+    return static_cast<int>(
+        SendMessageA(record->hwnd, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+}
+
+std::int64_t GridCellColour(int gadget, int row, int column) {
+    GadgetRecord* record = FindList(gadget);
+    return record ? record->cellColours.Get(row, column) : -1;
+}
+
+int GridTopRow(int gadget) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record) return 0;
+    SyncItemCount(*record);
+    return static_cast<int>(SendMessageA(record->hwnd, LVM_GETTOPINDEX, 0, 0));
+}
+
+bool GridRowSelected(int gadget, int row) {
+    GadgetRecord* record = ListWithRow(gadget, row);
+    if (!record) return false;
+    const auto& selected = record->pendingRows.selected;
+    if (static_cast<std::size_t>(row) < selected.size() &&
+        selected[static_cast<std::size_t>(row)] >= 0)
+        return selected[static_cast<std::size_t>(row)] != 0;
+    return ItemState(*record, row, LVIS_SELECTED);
+}
+
+bool GridRowFocused(int gadget, int row) {
+    GadgetRecord* record = ListWithRow(gadget, row);
+    if (!record) return false;
+    if (record->pendingRows.focusTouched) return record->pendingRows.focusRow == row;
+    return ItemState(*record, row, LVIS_FOCUSED);
+}
+
+std::string StatusText(int window, int field) {
+    StatusBarRecord* bar = FindStatusBar(window, field);
+    if (!bar || bar->showsImage[static_cast<std::size_t>(field)]) return {};
+    const LRESULT length =
+        SendMessageA(bar->hwnd, SB_GETTEXTLENGTHA, static_cast<WPARAM>(field), 0);
+    std::string text(static_cast<std::size_t>(LOWORD(length)) + 1, '\0');
+    SendMessageA(bar->hwnd, SB_GETTEXTA, static_cast<WPARAM>(field),
+                 reinterpret_cast<LPARAM>(text.data()));
+    text.resize(LOWORD(length));
+    return text;
+}
+
+bool StatusShowsImage(int window, int field) {
+    StatusBarRecord* bar = FindStatusBar(window, field);
+    return bar && bar->showsImage[static_cast<std::size_t>(field)];
+}
+
+std::string BalloonTipText(int gadget) {
+    GadgetRecord* record = FindGadget(gadget);
+    return record && record->tooltip ? record->tooltipText : std::string();
+}
+
+bool TrayIconExists(int icon) {
+    return State().trayIcons.count(icon) != 0;
+}
+
+}  // namespace gui::driver
