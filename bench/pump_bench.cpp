@@ -17,6 +17,7 @@
 #include "bench_support.h"
 #include "db/db_access.h"
 #include "db/query_runner.h"
+#include "driver/db_hooks.h"
 #include "gui/gui.h"
 
 namespace {

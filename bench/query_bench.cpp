@@ -18,8 +18,8 @@
 #include "base/ids.h"
 #include "bench_support.h"
 #include "db/query_runner.h"
+#include "driver/cell_store_hooks.h"
 #include "driver/driver.h"
-#include "gui/cell_store.h"
 #include "gui/gui.h"
 
 namespace {
@@ -92,14 +92,14 @@ int main(int argc, char** argv) {
         const double engine = EngineScanSeconds(path, kStatement, &engineRows);
         gui::GridClearRows(ResultList);
         const std::size_t heapBefore = heapInUse;
-        const std::size_t storeBefore = gui::CellStore::HeapBytesOfAllStores();
+        const std::size_t storeBefore = gui::driver::HeapBytesOfAllStores();
         Stopwatch stopwatch;
         RunQuery();
         const double seconds = stopwatch.Seconds();
         // The memory of the first fill, into a grid that never held rows: later fills take
         // the chunks that clearing the grid kept.
         if (run == 1) {
-            storeBytes = gui::CellStore::HeapBytesOfAllStores() - storeBefore;
+            storeBytes = gui::driver::HeapBytesOfAllStores() - storeBefore;
             heapGrowth = heapInUse - heapBefore;
         }
         std::printf("%4d %10d %14.3f %12.3f %7.2f\n", run, AppState.ResultRowCount, engine, seconds,

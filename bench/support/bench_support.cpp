@@ -10,6 +10,7 @@
 #include "base/app_state.h"
 #include "base/ids.h"
 #include "db/db_access.h"
+#include "driver/db_hooks.h"
 #include "driver/driver.h"
 #include "gui/gui.h"
 

@@ -17,21 +17,13 @@
 
 #include "base/pump.h"
 #include "base/text_conversion.h"
+#include "db/db_connection.h"
 
-struct DbConnection {
-    sqlite3* engine = nullptr;          // never null while the record exists
-    sqlite3_stmt* statement = nullptr;  // the statement in progress, or none
-    bool lastStepOk = true;             // false when the last step ended in an error
-    int busyTimeoutMs = 0;              // how long WaitForLock waits for one lock
-};
+DbOpenSettings dbOpenSettings;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr int ProductBusyTimeoutMs = 20000;
-int busyTimeoutMs = ProductBusyTimeoutMs;
-bool progressPump = true;
 
 // The engine calls PumpDuringStep every ProgressOps steps of its virtual machine. Measured
 // natively on big: a step takes about 17 ns in a recursive count (17 steps per counted value)
@@ -187,9 +179,10 @@ DbHandle DbOpen(const std::string& path) {
     }
     auto record = std::make_unique<DbConnection>();
     record->engine = engine;
-    record->busyTimeoutMs = busyTimeoutMs;
+    record->busyTimeoutMs = dbOpenSettings.busyTimeoutMs;
     sqlite3_busy_handler(engine, WaitForLock, record.get());
-    if (progressPump) sqlite3_progress_handler(engine, ProgressOps, PumpDuringStep, nullptr);
+    if (dbOpenSettings.progressPump)
+        sqlite3_progress_handler(engine, ProgressOps, PumpDuringStep, nullptr);
     Connections().push_back(std::move(record));
     return Connections().back().get();
 }
@@ -275,26 +268,4 @@ void DbCloseAll() {
     auto& connections = Connections();
     for (auto& record : connections) CloseRecord(*record);
     connections.clear();
-}
-
-long long DbReadAllText(DbHandle connection, const std::string& statementText) {
-    if (!DbQuery(connection, statementText)) return -1;
-    sqlite3_stmt* statement = connection->statement;
-    const int columns = statement ? sqlite3_column_count(statement) : 0;
-    long long rows = 0;
-    while (DbNextRow(connection)) {
-        for (int j = 0; j < columns; ++j) sqlite3_column_text(statement, j);
-        ++rows;
-    }
-    const bool complete = connection->lastStepOk;
-    DbFinish(connection);
-    return complete ? rows : -1;
-}
-
-void DbUseBusyTimeout(int milliseconds) {
-    busyTimeoutMs = milliseconds > 0 ? milliseconds : ProductBusyTimeoutMs;
-}
-
-void DbUseProgressPump(bool on) {
-    progressPump = on;
 }

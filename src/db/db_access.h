@@ -51,15 +51,3 @@ void DbFinish(DbHandle connection);
 void DbClose(DbHandle connection);
 // Closes every connection still open, in the order of opening.
 void DbCloseAll();
-// For the benchmarks, the engine's own work on a statement and nothing of the program's:
-// prepares the first statement of the text, steps every row and asks the engine for the
-// text of every column, without converting or copying it; the statement is finalised.
-// Answers the number of rows, or -1 when the statement could not be prepared or a step
-// failed. The program itself never calls it.
-long long DbReadAllText(DbHandle connection, const std::string& statementText);
-// For tests that hold a lock on a database: the busy timeout of connections opened from now
-// on; 0 restores the program's 20000 ms. The program itself never calls it.
-void DbUseBusyTimeout(int milliseconds);
-// For the benchmarks, which time the engine with and without the pump inside its steps:
-// whether connections opened from now on pump (the program's way, and the default).
-void DbUseProgressPump(bool on);

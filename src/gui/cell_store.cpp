@@ -17,9 +17,12 @@
 #include <limits>
 #include <new>
 
+#include "gui/cell_store_heap.h"
 #include "gui/text_width.h"
 
 namespace gui {
+
+CellStoreHeap cellStoreHeap;
 
 namespace {
 
@@ -29,9 +32,6 @@ constexpr unsigned char kLongMark = static_cast<unsigned char>(CellStore::kLongC
 constexpr std::size_t kLengthBytes = sizeof(std::uint32_t);  // before a long cell's text
 // Fitting takes a short cell's length byte for the length shown.
 static_assert(CellStore::kLongCell <= kShownCellBytes);
-
-std::size_t heapBytesOfAllStores = 0;
-std::size_t heapLimitOfAllStores = 0;  // 0: none
 
 // What the stores leave to the rest of the program. A fill that takes the last free byte
 // leaves a program that cannot paint, measure its columns, prepare the next statement or
@@ -87,10 +87,10 @@ template <class T>
 T* NewCountedArray(std::size_t count) {
     const std::size_t bytes = count * sizeof(T);
     if (!reserve.Hold()) throw std::bad_alloc();
-    if (heapLimitOfAllStores != 0 && heapBytesOfAllStores + bytes > heapLimitOfAllStores)
+    if (cellStoreHeap.limit != 0 && cellStoreHeap.bytes + bytes > cellStoreHeap.limit)
         throw std::bad_alloc();
     T* array = new T[count];
-    heapBytesOfAllStores += bytes;
+    cellStoreHeap.bytes += bytes;
     return array;
 }
 
@@ -136,20 +136,12 @@ std::string_view CellText(unsigned char lengthByte, const unsigned char* at) {
 }  // namespace
 
 CellStore::Chunk::~Chunk() {
-    if (bytes) heapBytesOfAllStores -= capacity;
+    if (bytes) cellStoreHeap.bytes -= capacity;
 }
 
 void CellStore::PageDelete::operator()(std::uint32_t* page) const {
     delete[] page;
-    heapBytesOfAllStores -= kPageBytes;
-}
-
-std::size_t CellStore::HeapBytesOfAllStores() {
-    return heapBytesOfAllStores;
-}
-
-void CellStore::LimitHeapBytesOfAllStores(std::size_t bytes) {
-    heapLimitOfAllStores = bytes;
+    cellStoreHeap.bytes -= kPageBytes;
 }
 
 void CellStore::Reset(int columns) {

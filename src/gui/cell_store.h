@@ -62,14 +62,6 @@ class CellStore {
     static constexpr std::size_t kBlocksPerPage = kChunkBytes / sizeof(std::uint32_t);
     static constexpr std::size_t kSpareChunks = 64;
 
-    // Heap bytes that all cell stores of the process hold together in chunks and offset
-    // pages: the grids' share of the memory, wherever the backend keeps its stores.
-    static std::size_t HeapBytesOfAllStores();
-    // For tests that need memory to run out: growth that would take the stores together
-    // past `bytes` fails as a failed allocation does. 0 lifts the limit. The program itself
-    // never calls it.
-    static void LimitHeapBytesOfAllStores(std::size_t bytes);
-
   private:
     // A run of whole rows, back to back; see cell_store.cpp.
     struct Chunk {

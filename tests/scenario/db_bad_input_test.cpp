@@ -6,8 +6,9 @@
 
 #include "../support/db_lock.h"
 #include "db/db_access.h"
+#include "driver/cell_store_hooks.h"
+#include "driver/db_hooks.h"
 #include "export_scenario.h"
-#include "gui/cell_store.h"
 
 namespace {
 
@@ -134,15 +135,15 @@ TEST_F(DbScenario, ADamagedPageCutsTheResultShortWithAnError) {
 class DbGridMemory : public ExportScenario {
   protected:
     void TearDown() override {
-        gui::CellStore::LimitHeapBytesOfAllStores(0);
+        gui::driver::LimitHeapBytesOfAllStores(0);
         ExportScenario::TearDown();
     }
     // Runs the statement with room for only about 3 MiB more of grid; answers the rows held.
     int RunOutOfMemory(const std::string& statement) {
-        gui::CellStore::LimitHeapBytesOfAllStores(gui::CellStore::HeapBytesOfAllStores() +
-                                                  3 * 1024 * 1024);
+        gui::driver::LimitHeapBytesOfAllStores(gui::driver::HeapBytesOfAllStores() +
+                                               3 * 1024 * 1024);
         Run(statement);
-        gui::CellStore::LimitHeapBytesOfAllStores(0);
+        gui::driver::LimitHeapBytesOfAllStores(0);
         return AppState.ResultRowCount;
     }
 };

@@ -10,6 +10,7 @@
 #include "../support/db_lock.h"
 #include "../support/fixture_db.h"
 #include "../support/temp_dir.h"
+#include "driver/db_hooks.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/cell_store_hooks.h"
 #include "gui/cell_store.h"
 #include "gui/text_width.h"
 
@@ -310,12 +311,12 @@ TEST(CellStore, WidestCellWidthMatchesMeasuringEveryCell) {
 
 // Lifts the limit on the stores' memory when the test ends, passed or failed.
 struct HeapLimit {
-    explicit HeapLimit(std::size_t bytes) { gui::CellStore::LimitHeapBytesOfAllStores(bytes); }
-    ~HeapLimit() { gui::CellStore::LimitHeapBytesOfAllStores(0); }
+    explicit HeapLimit(std::size_t bytes) { gui::driver::LimitHeapBytesOfAllStores(bytes); }
+    ~HeapLimit() { gui::driver::LimitHeapBytesOfAllStores(0); }
 };
 
 TEST(CellStore, GrowthPastTheMemoryAtHandFailsWithTheEarlierRowsKept) {
-    const std::size_t before = gui::CellStore::HeapBytesOfAllStores();
+    const std::size_t before = gui::driver::HeapBytesOfAllStores();
     {
         gui::CellStore store;
         store.Reset(2);
@@ -332,12 +333,12 @@ TEST(CellStore, GrowthPastTheMemoryAtHandFailsWithTheEarlierRowsKept) {
         EXPECT_EQ(store.Cell(rows - 1, 0), std::to_string(rows - 1));
         EXPECT_EQ(store.Cell(rows - 1, 1), text);
         EXPECT_EQ(store.Cell(rows, 0), "");
-        EXPECT_EQ(gui::CellStore::HeapBytesOfAllStores(), before + allowed);
-        gui::CellStore::LimitHeapBytesOfAllStores(0);
+        EXPECT_EQ(gui::driver::HeapBytesOfAllStores(), before + allowed);
+        gui::driver::LimitHeapBytesOfAllStores(0);
         ASSERT_TRUE(Append(store, {"after", "the limit"}));
         EXPECT_EQ(store.Cell(rows, 1), "the limit");
     }
-    EXPECT_EQ(gui::CellStore::HeapBytesOfAllStores(), before);  // all given back
+    EXPECT_EQ(gui::driver::HeapBytesOfAllStores(), before);  // all given back
 }
 
 // Clearing keeps kSpareChunks chunks of ordinary size, and rows of another shape fill them
@@ -345,7 +346,7 @@ TEST(CellStore, GrowthPastTheMemoryAtHandFailsWithTheEarlierRowsKept) {
 // chunk made for one long row go back at once, and the kept ones with the store.
 TEST(CellStore, ClearKeepsChunksThatTheNextRowsFill) {
     using gui::CellStore;
-    const std::size_t before = CellStore::HeapBytesOfAllStores();
+    const std::size_t before = gui::driver::HeapBytesOfAllStores();
     const std::size_t kept = CellStore::kSpareChunks * CellStore::kChunkBytes;
     const std::size_t offsetPage = CellStore::kBlocksPerPage * sizeof(std::uint32_t);
     {
@@ -356,7 +357,7 @@ TEST(CellStore, ClearKeepsChunksThatTheNextRowsFill) {
         for (int r = 0; r < rows; ++r) ASSERT_TRUE(Append(store, {std::to_string(r), text}));
         ASSERT_TRUE(Append(store, {"long", std::string(CellStore::kChunkBytes, 'l')}));
         store.Clear();
-        EXPECT_EQ(CellStore::HeapBytesOfAllStores(), before + kept);
+        EXPECT_EQ(gui::driver::HeapBytesOfAllStores(), before + kept);
         EXPECT_GE(store.BytesHeld(), kept);
 
         store.Reset(3);
@@ -366,14 +367,14 @@ TEST(CellStore, ClearKeepsChunksThatTheNextRowsFill) {
         constexpr int kRefill = 1200;  // about 60 chunks
         for (int r = 0; r < kRefill; ++r)
             ASSERT_TRUE(Append(store, {MakeCell(r, 0), middle(r), MakeCell(r, 2)}));
-        EXPECT_EQ(CellStore::HeapBytesOfAllStores(), before + kept + offsetPage);
+        EXPECT_EQ(gui::driver::HeapBytesOfAllStores(), before + kept + offsetPage);
         for (int r = 0; r < kRefill; ++r) {
             ASSERT_EQ(store.Cell(r, 0), MakeCell(r, 0)) << r;
             ASSERT_EQ(store.Cell(r, 1), middle(r)) << r;
             ASSERT_EQ(store.Cell(r, 2), MakeCell(r, 2)) << r;
         }
     }
-    EXPECT_EQ(CellStore::HeapBytesOfAllStores(), before);
+    EXPECT_EQ(gui::driver::HeapBytesOfAllStores(), before);
 }
 
 // The fill of the benchmark: 8 cells and about 60 bytes of text per row must cost at most

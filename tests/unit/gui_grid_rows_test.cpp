@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/cell_store_hooks.h"
 #include "gui/grid_rows.h"
 
 namespace {
@@ -53,9 +54,9 @@ TEST(GridRows, NoMemoryToRearrangeLeavesTheRowsAsTheyWere) {
     rows.Reset(2);
     ASSERT_TRUE(Append(rows, {"a0", "b0"}));
     rows.InsertColumn(1);
-    gui::CellStore::LimitHeapBytesOfAllStores(gui::CellStore::HeapBytesOfAllStores());
+    gui::driver::LimitHeapBytesOfAllStores(gui::driver::HeapBytesOfAllStores());
     const bool appended = Append(rows, {"a1", "new", "b1"});
-    gui::CellStore::LimitHeapBytesOfAllStores(0);
+    gui::driver::LimitHeapBytesOfAllStores(0);
     EXPECT_FALSE(appended);
     EXPECT_EQ(rows.Rows(), 1);
     EXPECT_EQ(RowAt(rows, 0), (Row{"a0", "", "b0"}));
