@@ -1,7 +1,10 @@
-// The one seam through which a test driver reaches into the Win32 backend: a table of the
-// few things the driver does in the backend's place. The program installs nothing, so every
-// entry stays empty and the backend does exactly what it does without a driver; the driver
-// (a library only the test programs link) installs its table when it first acts.
+// The seam through which the test driver takes the Win32 backend's place: a table of the few
+// things the driver does instead of the backend (answering the file dialogs, hearing that a
+// run of the program begins and ends). The program installs nothing, so every entry stays
+// empty and the backend does exactly what it does without a driver; the driver (src/driver, a
+// library only the test programs link) installs its table when it first acts. All else the
+// driver does as a user would, through the program's own loop, and it reads back what a user
+// sees from the controls and the backend's own records (backend_state.h).
 #pragma once
 
 #include <string>
