@@ -78,11 +78,11 @@ TEST_F(Marking, CtrlUOnAScrolledGridKeepsItsRowsInViewAndLeavesNoMark) {
         " SELECT x, 'row ' || x FROM c");
     gui::GridEnsureVisible(ResultList, 2000);
     Press('T');
-    const int top = gui::GridTopRow(ResultList);
+    const int top = gui::driver::GridTopRow(ResultList);
     ASSERT_GT(top, 0);
     Press('U');
     EXPECT_EQ(Message(), "Information: 3000 Item(s) untagged");
-    EXPECT_EQ(gui::GridTopRow(ResultList), top);
+    EXPECT_EQ(gui::driver::GridTopRow(ResultList), top);
     EXPECT_EQ(gui::GridNextSelectedRow(ResultList, -1), -1);
     ClickGridRow(ResultList, top, gui::ModControl);
     Idle();
