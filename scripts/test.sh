@@ -129,7 +129,7 @@ product_check() {
     # without stripping it).
     symbols=$(i686-w64-mingw32-nm -C "$exe") || return 1
     [ -n "$symbols" ] || { echo "no symbol table to look for test code in"; ok=1; }
-    if grep -E 'gui::driver::|DriverSeam|DriverState|QueuedDialogAnswers|DbReadAllText|DbUse' <<<"$symbols"; then
+    if grep -E 'gui::driver::|DriverSeam|DriverState|QueuedDialogAnswers|DbReadAllText|DbUse|InstallTestSeam|BytesHeld' <<<"$symbols"; then
         echo "holds code of the test driver"
         ok=1
     fi

@@ -356,13 +356,4 @@ int CellStore::WidestCellWidth(int column, const int* charWidths256) const {
     return widest_[static_cast<std::size_t>(column)];
 }
 
-std::size_t CellStore::BytesHeld() const {
-    std::size_t bytes = (chunks_.capacity() + spareChunks_.capacity()) * sizeof(chunks_[0]) +
-                        offsetPages_.capacity() * sizeof(offsetPages_[0]);
-    for (const auto& chunk : chunks_) bytes += sizeof(Chunk) + chunk->capacity;
-    for (const auto& chunk : spareChunks_) bytes += sizeof(Chunk) + chunk->capacity;
-    bytes += offsetPages_.size() * kPageBytes;
-    return bytes;
-}
-
 }  // namespace gui

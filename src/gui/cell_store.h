@@ -109,4 +109,14 @@ class CellStore {
     std::vector<std::unique_ptr<Chunk>> spareChunks_;
 };
 
+// Defined here, so that only the programs that ask (the tests and benchmarks) carry it.
+inline std::size_t CellStore::BytesHeld() const {
+    std::size_t bytes = (chunks_.capacity() + spareChunks_.capacity()) * sizeof(chunks_[0]) +
+                        offsetPages_.capacity() * sizeof(offsetPages_[0]);
+    for (const auto& chunk : chunks_) bytes += sizeof(Chunk) + chunk->capacity;
+    for (const auto& chunk : spareChunks_) bytes += sizeof(Chunk) + chunk->capacity;
+    bytes += offsetPages_.size() * kBlocksPerPage * sizeof(std::uint32_t);
+    return bytes;
+}
+
 }  // namespace gui

@@ -32,7 +32,13 @@ struct TestSeam {
     void (*releaseAll)() = nullptr;
 };
 
-const TestSeam& Seam();
-void InstallTestSeam(const TestSeam& seam);
+// The table, inline so that the program carries no code that only a driver calls.
+inline TestSeam installedTestSeam;
+inline const TestSeam& Seam() {
+    return installedTestSeam;
+}
+inline void InstallTestSeam(const TestSeam& seam) {
+    installedTestSeam = seam;
+}
 
 }  // namespace gui::win32
