@@ -58,16 +58,20 @@ for round in $(seq "$rounds"); do
         begin=$SECONDS
         e2e_script "$script" >"$log" 2>&1
         status=$?
+        # A run that Wine hung in is started again (lib.sh) and may then pass: say so.
+        hangs=$(grep -c '^Wine hung in a file dialog' "$log")
+        again=
+        [ "$hangs" = 0 ] || again=", started again after $hangs Wine hangs"
         if [ "$status" = 0 ]; then
             passed=$((passed + 1))
-            echo "round $round/$rounds $name: passed ($((SECONDS - begin)) s)"
+            echo "round $round/$rounds $name: passed ($((SECONDS - begin)) s$again)"
         else
             failed=$((failed + 1))
             kept=$KEEP/$round-$name
             mkdir -p "$kept"
             mv "$log" "$kept/log"
             cp -r "$QUILLET_BUILD_ROOT/e2e/$name" "$kept/work" 2>/dev/null
-            echo "round $round/$rounds $name: FAILED with status $status ($((SECONDS - begin)) s), kept in $kept"
+            echo "round $round/$rounds $name: FAILED with status $status ($((SECONDS - begin)) s$again), kept in $kept"
             grep -m 1 'FAIL' "$kept/log" | sed 's/^/    /'
         fi
     done
