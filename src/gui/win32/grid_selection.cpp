@@ -33,25 +33,15 @@ bool AllRowsSelected(GadgetRecord& record, int rows) {
 }
 
 // Unmarks every row of a grid. Wine's list view visits every item on a change of all (under
-// qemu some 8 s per million rows, beyond the reach of the stop key), but drops the marks of
-// the items a smaller count leaves out at once; so the count goes to 0 and back, and the
-// rows shown before are scrolled back into place. The change of all follows for a list view
-// that keeps marks beyond its count; one with nothing marked left passes it at once.
+// qemu some 7 s per million rows, beyond the reach of the stop key), but drops the marks of
+// the items a smaller count leaves out at once; so the count goes to 0 and back, with the
+// scroll position kept (LVSICF_NOSCROLL). The change of all follows for a list view that
+// keeps marks beyond its count; one with nothing marked left passes it at once.
 void DropAllMarks(GadgetRecord& record, int rows) {
-    const auto top = static_cast<int>(SendMessageA(record.hwnd, LVM_GETTOPINDEX, 0, 0));
-    const int left = GetScrollPos(record.hwnd, SB_HORZ);
     const LPARAM keepView = LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL;
     SendMessageA(record.hwnd, LVM_SETITEMCOUNT, 0, keepView);
     SendMessageA(record.hwnd, LVM_SETITEMCOUNT, static_cast<WPARAM>(rows), keepView);
     SetItemState(record, -1, 0, LVIS_SELECTED);
-    RECT item{};
-    item.left = LVIR_BOUNDS;
-    const auto nowTop = static_cast<int>(SendMessageA(record.hwnd, LVM_GETTOPINDEX, 0, 0));
-    const int nowLeft = GetScrollPos(record.hwnd, SB_HORZ);
-    if ((top != nowTop || left != nowLeft) && rows > 0 &&
-        SendMessageA(record.hwnd, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item)))
-        SendMessageA(record.hwnd, LVM_SCROLL, static_cast<WPARAM>(left - nowLeft),
-                     static_cast<LPARAM>((top - nowTop) * (item.bottom - item.top)));
 }
 
 }  // namespace
