@@ -2,6 +2,7 @@
 // messages, the selection and focus they leave, and the clipboard's bytes.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "marking_scenario.h"
@@ -69,6 +70,39 @@ TEST_F(Marking, UnmarkingOneOfManyMarkedRowsCopiesTheRowsOnBothSidesOfIt) {
         << "the first difference is at byte "
         << std::mismatch(copied.begin(), copied.end(), expected.begin(), expected.end()).first -
                copied.begin();
+}
+
+// After Ctrl+T the mouse works on every row marked, as after marking them one by one; the
+// copy takes the marks it leaves. Row 1 is clicked first, as the anchor of a Shift+click.
+TEST_F(Marking, ClicksAfterCtrlTWorkOnEveryRowMarked) {
+    struct Case {
+        const char* clicks;
+        std::vector<std::pair<int, int>> rowsAndModifiers;
+        std::vector<int> marked;
+    };
+    const Case cases[] = {
+        {"a click", {{3, gui::ModNone}}, {3}},
+        {"a Ctrl+click", {{3, gui::ModControl}}, {0, 1, 2, 4}},
+        {"two Ctrl+clicks on one row",
+         {{3, gui::ModControl}, {3, gui::ModControl}},
+         {0, 1, 2, 3, 4}},
+        {"a Shift+click", {{3, gui::ModShift}}, {1, 2, 3}},
+        {"a Ctrl+click, then Ctrl+Shift+click",
+         {{2, gui::ModControl}, {4, gui::ModControl | gui::ModShift}},
+         {0, 1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        ClickGridRow(ResultList, 1, gui::ModNone);
+        Press('T');
+        for (const auto& [row, modifiers] : c.rowsAndModifiers)
+            ClickGridRow(ResultList, row, modifiers);
+        Idle();
+        EXPECT_EQ(Selected(), c.marked) << c.clicks;
+        Press('C');
+        EXPECT_EQ(Message(), "Information: [" + std::to_string(c.marked.size()) +
+                                 "] lines copied to the clipboard")
+            << c.clicks;
+    }
 }
 
 // Unmarking every row must not move the view: the grid keeps showing the rows it showed, and

@@ -105,12 +105,7 @@ int GridTopRow(int gadget) {
 
 bool GridRowSelected(int gadget, int row) {
     GadgetRecord* record = ListWithRow(gadget, row);
-    if (!record) return false;
-    const auto& selected = record->pendingRows.selected;
-    if (static_cast<std::size_t>(row) < selected.size() &&
-        selected[static_cast<std::size_t>(row)] >= 0)
-        return selected[static_cast<std::size_t>(row)] != 0;
-    return ItemState(*record, row, LVIS_SELECTED);
+    return record && RowMarked(*record, row);
 }
 
 bool GridRowFocused(int gadget, int row) {

@@ -66,9 +66,11 @@ struct ListBoxClick {
 
 // Selection and focus changes the program made to a list since the control was last
 // brought up to date: marking every row of a large grid becomes one message to the
-// control instead of two per row.
+// control instead of two per row. Rows given one value in order from the first (every row
+// marked or unmarked) are only counted; the note per row is made once another change
+// comes, so marking tens of millions of rows takes no memory.
 struct PendingRowStates {
-    std::vector<signed char> selected;  // per row: -1 untouched, else 0 or 1
+    std::vector<signed char> selected;  // per row, once needed: -1 untouched, else 0 or 1
     int touched = 0;                    // rows with a pending selection
     signed char first = -1;             // the selection of the first of them
     bool mixed = false;                 // whether any other differs from it
@@ -87,7 +89,7 @@ struct HeldRedraw {
     DWORD interval = kFirstBusyCountInterval;
 };
 
-// Whether every row of a list was selected, as the control said at one turn of the message
+// Whether every row of a list was marked, as the control said at one turn of the message
 // queue with that many rows (turn 0: not known).
 struct AllSelectedAnswer {
     unsigned long turn = 0;
@@ -108,6 +110,11 @@ struct GadgetRecord {
     bool coloursChanged = false;  // since the control was last told to repaint
     PendingRowStates pendingRows;
     AllSelectedAnswer allSelected;
+    // Grids: while set, a row is marked when the control does NOT select it. Marking every
+    // row is then a cleared selection and this flag, where a change of all items costs a
+    // list view that visits each one (Wine's) seconds per million rows under qemu, in one
+    // message that nothing can stop (grid_selection.cpp).
+    bool marksInverted = false;
     HeldRedraw heldRedraw;  // lists
     std::unique_ptr<GridData> grid;
     std::unique_ptr<CheckListData> checkList;
@@ -190,6 +197,8 @@ void DestroyGadget(int gadget);
 enum class GridFlush { All, Busy };
 void FlushGridChanges(GridFlush flush = GridFlush::All);
 bool HandleGridNotify(GadgetRecord& record, int gadget, NMHDR* header, LRESULT& result);
+// Called with the user's input before the control it goes to sees it (grid_selection.cpp).
+void BeforeListInput(const MSG& message);
 bool DrawStatusImage(const DRAWITEMSTRUCT* item);
 void InstallListBoxClicks(HWND list);
 void RemoveTrayIconsOf(int window);

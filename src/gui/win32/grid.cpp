@@ -299,6 +299,7 @@ void GridClearRows(int gadget) {
     record->cellColours.Clear();
     record->pendingRows = {};
     record->allSelected = {};
+    record->marksInverted = false;
     if (record->grid) {
         GridData& grid = *record->grid;
         grid.rows.Clear();

@@ -19,6 +19,9 @@ void SyncItemCount(GadgetRecord& record);
 // control (grid_selection.cpp).
 void FlushRowStates(GadgetRecord& record);
 
+// Whether the row is marked: as the program last set it, or else as the control shows it.
+bool RowMarked(GadgetRecord& record, int row);
+
 // The record of a list gadget with the row in range, item count brought up to date.
 GadgetRecord* ListWithRow(int gadget, int row);
 void SetItemState(const GadgetRecord& record, int row, UINT state, UINT mask);

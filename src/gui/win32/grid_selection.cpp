@@ -3,11 +3,18 @@
 // view handles each selection or focus change of an item on its own, repainting and
 // notifying as it goes, so marking every row of a large result one by one would take
 // minutes, while a change of all rows together is one message.
+//
+// A grid's marks are its control's selection, or, once every row was marked, the rows the
+// control does not select (GadgetRecord::marksInverted): Wine's list view visits every item
+// of a change of all, seconds per million rows under qemu in one message, while clearing its
+// selection costs nothing. The grid paints inverted marks itself (grid_view.cpp), and user
+// input that changes the selection is looked at before the control sees it.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "gui/win32/grid_common.h"
 
@@ -20,31 +27,150 @@ int ControlFocusRow(const GadgetRecord& record) {
         SendMessageA(record.hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
 }
 
-// Whether all `rows` rows are selected, asked of the control at most once per turn of the
+int NextControlSelection(const GadgetRecord& record, int afterRow) {
+    return static_cast<int>(
+        SendMessageA(record.hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(afterRow), LVNI_SELECTED));
+}
+
+// Whether all `rows` rows are marked, asked of the control at most once per turn of the
 // message queue: between two turns only the program changes the selection, and its changes
 // forget the answer. Under Wine every message to a control costs microseconds, so a walk
 // over a million marked rows must not ask once per row.
-bool AllRowsSelected(GadgetRecord& record, int rows) {
+bool AllRowsMarked(GadgetRecord& record, int rows) {
     AllSelectedAnswer& known = record.allSelected;
     const unsigned long turn = State().queueTurn;
-    if (known.turn != turn || known.rows != rows)
-        known = {turn, rows, SendMessageA(record.hwnd, LVM_GETSELECTEDCOUNT, 0, 0) == rows};
+    if (known.turn != turn || known.rows != rows) {
+        const LRESULT selected = SendMessageA(record.hwnd, LVM_GETSELECTEDCOUNT, 0, 0);
+        known = {turn, rows, selected == (record.marksInverted ? 0 : rows)};
+    }
     return known.all;
 }
 
-// Unmarks every row of a grid. Wine's list view visits every item on a change of all (under
-// qemu some 7 s per million rows, beyond the reach of the stop key), but drops the marks of
-// the items a smaller count leaves out at once; so the count goes to 0 and back, with the
-// scroll position kept (LVSICF_NOSCROLL). The change of all follows for a list view that
-// keeps marks beyond its count; one with nothing marked left passes it at once.
-void DropAllMarks(GadgetRecord& record, int rows) {
+// Clears the selection of a grid's control. Wine's list view visits every item on a change
+// of all (under qemu some 7 s per million rows, beyond the reach of the stop key), but drops
+// the selection of the items a smaller count leaves out at once; so the count goes to 0 and
+// back, with the scroll position kept (LVSICF_NOSCROLL). The change of all follows for a
+// list view that keeps a selection beyond its count; one with nothing selected left passes
+// it at once.
+void ClearControlSelection(GadgetRecord& record, int rows) {
     const LPARAM keepView = LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL;
     SendMessageA(record.hwnd, LVM_SETITEMCOUNT, 0, keepView);
     SendMessageA(record.hwnd, LVM_SETITEMCOUNT, static_cast<WPARAM>(rows), keepView);
     SetItemState(record, -1, 0, LVIS_SELECTED);
 }
 
+void SetRowMark(const GadgetRecord& record, int row, bool marked) {
+    SetItemState(record, row, marked != record.marksInverted ? LVIS_SELECTED : 0, LVIS_SELECTED);
+}
+
+// Every row marked, or none: the control's selection is cleared and the marks follow it, or
+// its inverse.
+void SetEveryRowMark(GadgetRecord& record, int rows, bool marked) {
+    if (!record.grid) {
+        SetItemState(record, -1, marked ? LVIS_SELECTED : 0, LVIS_SELECTED);
+        return;
+    }
+    ClearControlSelection(record, rows);
+    record.marksInverted = marked;
+}
+
+// Makes the control's selection the marks again, the slow way: the rows it selects are the
+// unmarked ones, a few that the user picked out after marking every row.
+void UninvertMarks(GadgetRecord& record) {
+    std::vector<int> unmarked;
+    for (int row = NextControlSelection(record, -1); row >= 0;
+         row = NextControlSelection(record, row))
+        unmarked.push_back(row);
+    record.marksInverted = false;
+    record.allSelected = {};
+    SendMessageA(record.hwnd, WM_SETREDRAW, FALSE, 0);
+    SetItemState(record, -1, LVIS_SELECTED, LVIS_SELECTED);
+    for (int row : unmarked) SetItemState(record, row, 0, LVIS_SELECTED);
+    SendMessageA(record.hwnd, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(record.hwnd, nullptr, FALSE);
+}
+
+enum class InputOnMarks { Keeps, Replaces, NeedsUninverted };
+
+bool IsKeyDown(int virtualKey) {
+    return (GetKeyState(virtualKey) & 0x8000) != 0;
+}
+
+// What the list view will do with the marks, inverted, on this input. A click or a key that
+// moves the focus replaces the selection, so the control's own selection after it is the
+// marks. With Ctrl alone they toggle one row or move only the focus, which works on inverted
+// marks as they stand. Anything else that may change the selection (a right click, Ctrl+Shift,
+// Space, a typed letter that finds a row) needs the control's selection to be the marks first.
+InputOnMarks WhatInputDoes(const MSG& message) {
+    switch (message.message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: {
+            const bool control = (message.wParam & MK_CONTROL) != 0;
+            const bool shift = (message.wParam & MK_SHIFT) != 0;
+            if (!control) return InputOnMarks::Replaces;
+            return shift ? InputOnMarks::NeedsUninverted : InputOnMarks::Keeps;
+        }
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+            return InputOnMarks::NeedsUninverted;
+        case WM_CHAR:
+            return message.wParam > ' ' ? InputOnMarks::NeedsUninverted : InputOnMarks::Keeps;
+        case WM_KEYDOWN:
+            switch (message.wParam) {
+                case VK_UP:
+                case VK_DOWN:
+                case VK_PRIOR:
+                case VK_NEXT:
+                case VK_HOME:
+                case VK_END:
+                    if (!IsKeyDown(VK_CONTROL)) return InputOnMarks::Replaces;
+                    return IsKeyDown(VK_SHIFT) ? InputOnMarks::NeedsUninverted
+                                               : InputOnMarks::Keeps;
+                case VK_SPACE:
+                    return IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_SHIFT)
+                               ? InputOnMarks::Keeps
+                               : InputOnMarks::NeedsUninverted;
+                default:
+                    return InputOnMarks::Keeps;
+            }
+        default:
+            return InputOnMarks::Keeps;
+    }
+}
+
 }  // namespace
+
+void BeforeListInput(const MSG& message) {
+    GadgetRecord* record = FindList(GadgetNumberOf(message.hwnd));
+    if (!record || record->hwnd != message.hwnd || !record->marksInverted) return;
+    switch (WhatInputDoes(message)) {
+        case InputOnMarks::Keeps:
+            return;
+        case InputOnMarks::Replaces:
+            // The control unselects what it selected and selects the new rows; the rows it
+            // painted as marked are painted again.
+            record->marksInverted = false;
+            record->allSelected = {};
+            InvalidateRect(record->hwnd, nullptr, FALSE);
+            return;
+        case InputOnMarks::NeedsUninverted:
+            UninvertMarks(*record);
+            return;
+    }
+}
+
+bool RowMarked(GadgetRecord& record, int row) {
+    const PendingRowStates& pending = record.pendingRows;
+    if (pending.selected.empty()) {
+        if (row < pending.touched) return pending.first != 0;
+    } else if (static_cast<std::size_t>(row) < pending.selected.size() &&
+               pending.selected[static_cast<std::size_t>(row)] >= 0) {
+        return pending.selected[static_cast<std::size_t>(row)] != 0;
+    }
+    const LRESULT state =
+        SendMessageA(record.hwnd, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED);
+    return ((state & LVIS_SELECTED) != 0) != record.marksInverted;
+}
 
 GadgetRecord* ListWithRow(int gadget, int row) {
     GadgetRecord* record = FindList(gadget);
@@ -72,16 +198,15 @@ void FlushRowStates(GadgetRecord& record) {
     // nothing until the end.
     SendMessageA(record.hwnd, WM_SETREDRAW, FALSE, 0);
     if (pending.touched > 0 && !pending.mixed && pending.touched == rows) {
-        if (pending.first || !record.grid)
-            SetItemState(record, -1, pending.first ? LVIS_SELECTED : 0, LVIS_SELECTED);
-        else
-            DropAllMarks(record, rows);
+        SetEveryRowMark(record, rows, pending.first != 0);
+    } else if (pending.selected.empty()) {
+        for (int row = 0; row < std::min(rows, pending.touched); ++row)
+            SetRowMark(record, row, pending.first != 0);
     } else {
         const int size = std::min(rows, static_cast<int>(pending.selected.size()));
         for (int row = 0; row < size; ++row) {
             const signed char selected = pending.selected[static_cast<std::size_t>(row)];
-            if (selected >= 0)
-                SetItemState(record, row, selected ? LVIS_SELECTED : 0, LVIS_SELECTED);
+            if (selected >= 0) SetRowMark(record, row, selected != 0);
         }
     }
     const int current = ControlFocusRow(record);
@@ -105,9 +230,17 @@ void GridSetRowSelected(int gadget, int row, bool selected) {
     GadgetRecord* record = FindList(gadget);
     if (!record || row < 0 || row >= ListRowCount(*record)) return;
     PendingRowStates& pending = record->pendingRows;
+    if (pending.selected.empty() && row == pending.touched &&
+        (pending.touched == 0 || selected == (pending.first != 0))) {
+        if (pending.touched++ == 0) pending.first = selected;
+        return;
+    }
     if (static_cast<std::size_t>(row) >= pending.selected.size()) {
-        if (pending.touched > 0) FlushRowStates(*record);
+        // The rows counted in order, or a note made before the grid grew past this row.
+        const int counted = pending.selected.empty() ? pending.touched : 0;
+        if (pending.touched > 0 && counted == 0) FlushRowStates(*record);
         pending.selected.assign(static_cast<std::size_t>(ListRowCount(*record)), -1);
+        std::fill_n(pending.selected.begin(), counted, pending.first);
     }
     signed char& slot = pending.selected[static_cast<std::size_t>(row)];
     if (slot < 0 && ++pending.touched == 1)
@@ -119,7 +252,7 @@ void GridSetRowSelected(int gadget, int row, bool selected) {
 
 // The virtual list view keeps its selection as ranges and finds the next selected item
 // without visiting the rows between; changes still waiting beside the list reach it first.
-// With every row selected (Ctrl+T) no row needs a message.
+// With every row marked (Ctrl+T) no row needs a message.
 int GridNextSelectedRow(int gadget, int afterRow) {
     GadgetRecord* record = FindList(gadget);
     if (!record) return -1;
@@ -128,10 +261,15 @@ int GridNextSelectedRow(int gadget, int afterRow) {
     const int rows = ListRowCount(*record);
     const int from = std::max(afterRow, -1);
     if (from + 1 >= rows) return -1;
-    if (AllRowsSelected(*record, rows)) return from + 1;
-    const int next = static_cast<int>(
-        SendMessageA(record->hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(from), LVNI_SELECTED));
-    return next > from && next < rows ? next : -1;
+    if (AllRowsMarked(*record, rows)) return from + 1;
+    if (!record->marksInverted) {
+        const int next = NextControlSelection(*record, from);
+        return next > from && next < rows ? next : -1;
+    }
+    // Inverted: the next row the control does not select.
+    for (int row = from + 1; row < rows; ++row)
+        if (NextControlSelection(*record, row - 1) != row) return row;
+    return -1;
 }
 
 // One row holds the focus: giving it to a row takes it from the row that had it.

@@ -23,24 +23,27 @@ void CopyCellText(int gadget, Item& item) {
     item.pszText[length] = 0;
 }
 
-// Paints a coloured cell whole: its background, then its text as the list view places it.
-// List views differ in what they do with a colour the custom drawing answers (Wine's, in
-// full-row selection, ignores it for sub-items and fills at most behind the text), so the
-// cell is not left to them.
-void PaintColouredCell(const GadgetRecord& record, int gadget, HDC dc, int row, int column,
-                       COLORREF colour) {
+COLORREF ListColour(const GadgetRecord& record, UINT message, int fallback) {
+    const auto colour = static_cast<COLORREF>(SendMessageA(record.hwnd, message, 0, 0));
+    return colour == CLR_DEFAULT || colour == CLR_NONE ? GetSysColor(fallback) : colour;
+}
+
+// Paints a cell whole: its background, then its text as the list view places it. List views
+// differ in what they do with a colour the custom drawing answers (Wine's, in full-row
+// selection, ignores it for sub-items and fills at most behind the text), so the cell is not
+// left to them.
+void PaintCell(const GadgetRecord& record, int gadget, HDC dc, int row, int column,
+               COLORREF background, COLORREF textColour) {
     RECT cell{};
     cell.top = column;
     cell.left = column == 0 ? LVIR_LABEL : LVIR_BOUNDS;
     SendMessageA(record.hwnd, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row),
                  reinterpret_cast<LPARAM>(&cell));
     const int saved = SaveDC(dc);
-    SetBkColor(dc, colour);
+    SetBkColor(dc, background);
     ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &cell, nullptr, 0, nullptr);
     SetBkMode(dc, TRANSPARENT);
-    const auto textColour =
-        static_cast<COLORREF>(SendMessageA(record.hwnd, LVM_GETTEXTCOLOR, 0, 0));
-    SetTextColor(dc, textColour == CLR_DEFAULT ? GetSysColor(COLOR_WINDOWTEXT) : textColour);
+    SetTextColor(dc, textColour);
     constexpr int kTextMargin = 6;  // a list view's gap between cell edge and text
     RECT text = cell;
     text.left += column == 0 ? kTextMargin / 3 : kTextMargin;
@@ -51,18 +54,46 @@ void PaintColouredCell(const GadgetRecord& record, int gadget, HDC dc, int row, 
     RestoreDC(dc, saved);
 }
 
+// A cell of a grid whose marks are inverted: a marked row in the colours the list view gives
+// its selected rows (with the focus, or without it), any other in the list's own.
+void PaintInvertedMarkCell(const GadgetRecord& record, int gadget, HDC dc, int row, int column) {
+    const bool marked =
+        (SendMessageA(record.hwnd, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED) &
+         LVIS_SELECTED) == 0;
+    if (!marked) {
+        PaintCell(record, gadget, dc, row, column,
+                  ListColour(record, LVM_GETTEXTBKCOLOR, COLOR_WINDOW),
+                  ListColour(record, LVM_GETTEXTCOLOR, COLOR_WINDOWTEXT));
+    } else if (GetFocus() == record.hwnd) {
+        PaintCell(record, gadget, dc, row, column, GetSysColor(COLOR_HIGHLIGHT),
+                  GetSysColor(COLOR_HIGHLIGHTTEXT));
+    } else {
+        PaintCell(record, gadget, dc, row, column, GetSysColor(COLOR_BTNFACE),
+                  GetSysColor(COLOR_BTNTEXT));
+    }
+}
+
 LRESULT CustomDraw(GadgetRecord& record, int gadget, NMLVCUSTOMDRAW* draw) {
     const int row = static_cast<int>(draw->nmcd.dwItemSpec);
     switch (draw->nmcd.dwDrawStage) {
         case CDDS_PREPAINT:
-            return record.cellColours.Empty() ? CDRF_DODEFAULT : CDRF_NOTIFYITEMDRAW;
+            return record.cellColours.Empty() && !record.marksInverted ? CDRF_DODEFAULT
+                                                                       : CDRF_NOTIFYITEMDRAW;
         case CDDS_ITEMPREPAINT:
-            return record.cellColours.RowHasColours(row) ? CDRF_NOTIFYSUBITEMDRAW : CDRF_DODEFAULT;
+            return record.marksInverted || record.cellColours.RowHasColours(row)
+                       ? CDRF_NOTIFYSUBITEMDRAW
+                       : CDRF_DODEFAULT;
         case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
+            if (!draw->nmcd.hdc) return CDRF_DODEFAULT;
             const std::int64_t colour = record.cellColours.Get(row, draw->iSubItem);
-            if (colour < 0 || !draw->nmcd.hdc) return CDRF_DODEFAULT;
-            PaintColouredCell(record, gadget, draw->nmcd.hdc, row, draw->iSubItem,
-                              static_cast<COLORREF>(colour));
+            if (colour >= 0)
+                PaintCell(record, gadget, draw->nmcd.hdc, row, draw->iSubItem,
+                          static_cast<COLORREF>(colour),
+                          ListColour(record, LVM_GETTEXTCOLOR, COLOR_WINDOWTEXT));
+            else if (record.marksInverted)
+                PaintInvertedMarkCell(record, gadget, draw->nmcd.hdc, row, draw->iSubItem);
+            else
+                return CDRF_DODEFAULT;
             return CDRF_SKIPDEFAULT;
         }
         default:
@@ -94,6 +125,12 @@ bool HandleGridNotify(GadgetRecord& record, int gadget, NMHDR* header, LRESULT& 
         case NM_CUSTOMDRAW:
             result = CustomDraw(record, gadget, reinterpret_cast<NMLVCUSTOMDRAW*>(header));
             return true;
+        case NM_SETFOCUS:
+        case NM_KILLFOCUS:
+            // The control repaints the rows it selects in their new colours; inverted marks
+            // are the rows it does not select.
+            if (record.marksInverted) InvalidateRect(record.hwnd, nullptr, FALSE);
+            return false;
         default:
             return false;
     }

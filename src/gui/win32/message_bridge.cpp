@@ -69,6 +69,7 @@ void RouteMessage(const MSG& message) {
             }
         }
     }
+    BeforeListInput(message);
     TranslateMessage(&message);
     DispatchMessageA(&message);
 }
