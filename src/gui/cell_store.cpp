@@ -312,48 +312,54 @@ std::string_view CellStore::Cell(int row, int column) const {
 
 int CellStore::WidestCellWidth(int column, const int* charWidths256) const {
     if (column < 0 || column >= columns_) return 0;
-    if (widestTable_ != charWidths256 || widestRows_ != rows_) {
-        // Every column in one pass along the rows: a grid fits its columns one after the
-        // other, and a pass per column would read all the text once per column. A cell is
-        // measured only when its length times the widest character could beat the widest
-        // so far, so most cells cost the look at their length byte.
-        widest_.assign(static_cast<std::size_t>(columns_), 0);
-        const int widestCharacter = *std::max_element(charWidths256, charWidths256 + 256);
-        int* const widest = widest_.data();
-        for (std::size_t index = 0; index < chunks_.size(); ++index) {
-            const unsigned char* bytes = chunks_[index]->bytes.get();
-            const int endRow = EndRowOfChunk(index);
-            std::size_t start = 0;
-            for (int row = chunks_[index]->firstRow; row < endRow; ++row) {
-                const unsigned char* lengths = bytes + start;
-                std::size_t at = start + static_cast<std::size_t>(columns_);
-                for (int c = 0; c < columns_; ++c) {
-                    const unsigned char length = lengths[c];
-                    if (length != kLongMark) {
-                        // A short cell is shown whole: its length byte is its shown length.
-                        if (length * widestCharacter > widest[c]) {
-                            const int width =
-                                TextWidth(charWidths256,
-                                          std::string_view(
-                                              reinterpret_cast<const char*>(bytes + at), length));
-                            widest[c] = std::max(widest[c], width);
-                        }
-                        at += length;
-                        continue;
-                    }
-                    const std::string_view text = CellText(length, bytes + at);
-                    const auto shown = static_cast<int>(std::min(text.size(), kShownCellBytes));
-                    if (shown * widestCharacter > widest[c])
-                        widest[c] = std::max(widest[c], ShownCellWidth(charWidths256, text));
-                    at += Span(length, bytes + at);
-                }
-                start = at;
-            }
-        }
-        widestTable_ = charWidths256;
-        widestRows_ = rows_;
-    }
+    MeasureNewRows(charWidths256);
     return widest_[static_cast<std::size_t>(column)];
+}
+
+void CellStore::MeasureNewRows(const int* charWidths256) const {
+    if (widestTable_ != charWidths256 || widestRows_ < 0 || widestRows_ > rows_) {
+        widest_.assign(static_cast<std::size_t>(columns_), 0);
+        widestTable_ = charWidths256;
+        widestRows_ = 0;
+    }
+    if (widestRows_ == rows_) return;
+    // Every column in one pass along the rows: a grid fits its columns one after the other,
+    // and a pass per column would read all the text once per column. A cell is measured only
+    // when its length times the widest character could beat the widest so far, so most
+    // cells cost the look at their length byte.
+    const int widestCharacter = *std::max_element(charWidths256, charWidths256 + 256);
+    int* const widest = widest_.data();
+    const RowPlace from = PlaceOfRow(widestRows_);
+    for (std::size_t index = from.chunk; index < chunks_.size(); ++index) {
+        const unsigned char* bytes = chunks_[index]->bytes.get();
+        const int endRow = EndRowOfChunk(index);
+        std::size_t start = index == from.chunk ? from.start : 0;
+        for (int row = std::max(chunks_[index]->firstRow, widestRows_); row < endRow; ++row) {
+            const unsigned char* lengths = bytes + start;
+            std::size_t at = start + static_cast<std::size_t>(columns_);
+            for (int c = 0; c < columns_; ++c) {
+                const unsigned char length = lengths[c];
+                if (length != kLongMark) {
+                    // A short cell is shown whole: its length byte is its shown length.
+                    if (length * widestCharacter > widest[c]) {
+                        const int width = TextWidth(
+                            charWidths256,
+                            std::string_view(reinterpret_cast<const char*>(bytes + at), length));
+                        widest[c] = std::max(widest[c], width);
+                    }
+                    at += length;
+                    continue;
+                }
+                const std::string_view text = CellText(length, bytes + at);
+                const auto shown = static_cast<int>(std::min(text.size(), kShownCellBytes));
+                if (shown * widestCharacter > widest[c])
+                    widest[c] = std::max(widest[c], ShownCellWidth(charWidths256, text));
+                at += Span(length, bytes + at);
+            }
+            start = at;
+        }
+    }
+    widestRows_ = rows_;
 }
 
 }  // namespace gui

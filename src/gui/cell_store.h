@@ -32,8 +32,12 @@ class CellStore {
     // Pixel width of the widest cell of the column, each cell measured as the sum of the
     // widths of its shown bytes in a table of 256 (see ShownCellWidth); 0 when there are no
     // rows or no such column. The widths of all columns are measured together and kept until
-    // the rows or the table change.
+    // the rows are cleared or the table changes; rows appended since are measured on their
+    // own (MeasureNewRows).
     int WidestCellWidth(int column, const int* charWidths256) const;
+    // Measures the rows appended since the last measure with this table, so that a growing
+    // grid spreads the work over its fill and the fit at its end measures only the last rows.
+    void MeasureNewRows(const int* charWidths256) const;
     // Forgets the rows. Up to kSpareChunks of their chunks stay with the store and take the
     // rows that follow: a grid is mostly filled again by the next query, and memory fresh
     // from the system costs a page fault per 4 KiB written, about a twentieth of a fill's
@@ -100,7 +104,8 @@ class CellStore {
     mutable std::size_t cursorCell_ = 0;
     mutable std::size_t lastChunk_ = 0;  // chunk of the last row looked up
 
-    // WidestCellWidth's answers for all columns, valid for that table and number of rows.
+    // WidestCellWidth's answers for all columns, valid for that table and the first
+    // widestRows_ rows (-1: none measured).
     mutable std::vector<int> widest_;
     mutable const int* widestTable_ = nullptr;
     mutable int widestRows_ = -1;

@@ -34,6 +34,8 @@ class GridRows {
     int WidestCellWidth(int column, const int* charWidths256) const {
         return store_.WidestCellWidth(Source(column), charWidths256);
     }
+    // See CellStore::MeasureNewRows.
+    void MeasureNewRows(const int* charWidths256) const { store_.MeasureNewRows(charWidths256); }
 
   private:
     // The store column of a shown column: -1 when it has none (inserted, or out of range).

@@ -276,7 +276,8 @@ TEST(CellStore, ZeroColumnsCountsRowsWithoutCells) {
 }
 
 // Fitting a column: the widest cell by summed character widths, the same as measuring each
-// cell on its own, across chunks, and measured anew once rows come or go. A long cell counts
+// cell on its own, across chunks, with the rows measured as they come (from rows in the
+// middle of a chunk) and anew once rows go. A long cell counts
 // with the bytes a grid shows of it, and no width passes what a list view column takes.
 TEST(CellStore, WidestCellWidthMatchesMeasuringEveryCell) {
     int widths[256];
@@ -289,6 +290,7 @@ TEST(CellStore, WidestCellWidthMatchesMeasuringEveryCell) {
     for (int r = 0; r < 60000; ++r) {  // about 1.5 MiB of text: two chunks
         for (int c = 0; c < kColumns; ++c) row[c] = MakeCell(r, c);
         ASSERT_TRUE(Append(store, row));
+        if (r % 7777 == 0) store.MeasureNewRows(widths);
     }
     for (int c = 0; c < kColumns; ++c) {
         int widest = 0;

@@ -158,6 +158,7 @@ void FlushGridChanges(GridFlush flush) {
     for (auto& [number, record] : State().gadgets) {
         ReleaseRedraw(record, flush);
         if (record.grid) FlushItemCount(record, flush);
+        if (flush == GridFlush::Busy) MeasureNewRows(record);
         FlushRowStates(record);
         if (record.coloursChanged) {
             record.coloursChanged = false;

@@ -15,6 +15,10 @@ void HoldRedraw(GadgetRecord& record);
 void GiveColumns(GadgetRecord& record);
 // Tells the virtual list view how many rows the store holds, when that changed.
 void SyncItemCount(GadgetRecord& record);
+// Measures the widest cells of the rows a grid gained since the last time, so that the fit
+// after a fill has only the last of them left: under qemu one pass over a million rows takes
+// a third of a second, in which the windows would not be painted (grid_fit.cpp).
+void MeasureNewRows(GadgetRecord& record);
 // Hands the selection and focus changes the program made since the last time to the
 // control (grid_selection.cpp).
 void FlushRowStates(GadgetRecord& record);

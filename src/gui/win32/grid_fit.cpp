@@ -84,6 +84,12 @@ const FontMeasures* MeasuresFor(const GadgetRecord& record) {
 
 }  // namespace
 
+void MeasureNewRows(GadgetRecord& record) {
+    if (!record.grid) return;
+    if (const FontMeasures* measures = MeasuresFor(record))
+        record.grid->rows.MeasureNewRows(measures->charWidths);
+}
+
 }  // namespace gui::win32
 
 namespace gui {
