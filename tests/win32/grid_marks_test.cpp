@@ -59,19 +59,7 @@ class GridMarksTest : public DbScenario {
         PostMessageA(Grid(), WM_RBUTTONUP, 0, at);
     }
 
-    // The colour on the screen inside a cell, right of its text.
-    static COLORREF CellPixel(int row, int column) {
-        UpdateWindow(Grid());
-        RECT cell{};
-        cell.top = column;
-        cell.left = column == 0 ? LVIR_LABEL : LVIR_BOUNDS;  // the bounds of 0 are the row's
-        SendMessageA(Grid(), LVM_GETSUBITEMRECT, static_cast<WPARAM>(row),
-                     reinterpret_cast<LPARAM>(&cell));
-        HDC dc = GetDC(Grid());
-        const COLORREF pixel = GetPixel(dc, cell.right - 3, (cell.top + cell.bottom) / 2);
-        ReleaseDC(Grid(), dc);
-        return pixel;
-    }
+    static COLORREF CellPixel(int row, int column) { return ListCellPixel(Grid(), row, column); }
 };
 
 // Each input acts once on every row selected by the list view itself (a click on the first

@@ -50,6 +50,20 @@ inline gui::Rect ClientRectOf(HWND hwnd, HWND window = MainHwnd()) {
     return {box.left, box.top, box.right - box.left, box.bottom - box.top};
 }
 
+// The colour on the screen inside a cell of a list view, right of its text.
+inline COLORREF ListCellPixel(HWND list, int row, int column) {
+    UpdateWindow(list);
+    RECT cell{};
+    cell.top = column;
+    cell.left = column == 0 ? LVIR_LABEL : LVIR_BOUNDS;  // the bounds of 0 are the row's
+    SendMessageA(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&cell));
+    HDC dc = GetDC(list);
+    const COLORREF pixel = GetPixel(dc, cell.right - 3, (cell.top + cell.bottom) / 2);
+    ReleaseDC(list, dc);
+    return pixel;
+}
+
 // Every window of the program: the client size asked for, a caption with system menu and
 // minimise box, and nothing to change its size with.
 inline void ExpectFixedSizeWindow(HWND window, int clientWidth, int clientHeight) {

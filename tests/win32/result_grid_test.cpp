@@ -38,19 +38,7 @@ class ResultGridTest : public DbScenario {
         return text;
     }
 
-    // The colour on the screen inside a cell, right of its text.
-    static COLORREF CellPixel(int row, int column) {
-        UpdateWindow(Grid());
-        RECT cell{};
-        cell.top = column;
-        cell.left = LVIR_BOUNDS;
-        SendMessageA(Grid(), LVM_GETSUBITEMRECT, static_cast<WPARAM>(row),
-                     reinterpret_cast<LPARAM>(&cell));
-        HDC dc = GetDC(Grid());
-        const COLORREF pixel = GetPixel(dc, cell.right - 3, (cell.top + cell.bottom) / 2);
-        ReleaseDC(Grid(), dc);
-        return pixel;
-    }
+    static COLORREF CellPixel(int row, int column) { return ListCellPixel(Grid(), row, column); }
 };
 
 TEST_F(ResultGridTest, IsAVirtualListWhoseItemsAreTheStoresCells) {
