@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,11 @@ struct GadgetRecord {
     // list view that visits each one (Wine's) seconds per million rows under qemu, in one
     // message that nothing can stop (grid_selection.cpp).
     bool marksInverted = false;
+    // With the marks inverted: the rows the control selects (the unmarked ones) in order, read
+    // once and kept until the program or the user's input may have changed the selection.
+    // Wine's list view finds the next selected item by visiting every item up to it, so a
+    // look per row for the next unmarked one would make a copy of a million rows quadratic.
+    std::optional<std::vector<int>> unmarkedRows;
     HeldRedraw heldRedraw;  // lists
     std::unique_ptr<GridData> grid;
     std::unique_ptr<CheckListData> checkList;

@@ -299,7 +299,7 @@ void GridClearRows(int gadget) {
     if (!record) return;
     record->cellColours.Clear();
     record->pendingRows = {};
-    record->allSelected = {};
+    ForgetSelectionAnswers(*record);
     record->marksInverted = false;
     if (record->grid) {
         GridData& grid = *record->grid;

@@ -23,6 +23,8 @@ void MeasureNewRows(GadgetRecord& record);
 // control (grid_selection.cpp).
 void FlushRowStates(GadgetRecord& record);
 
+// Forgets what the control said of its selection (see AllSelectedAnswer, unmarkedRows).
+void ForgetSelectionAnswers(GadgetRecord& record);
 // Whether the row is marked: as the program last set it, or else as the control shows it.
 bool RowMarked(GadgetRecord& record, int row);
 

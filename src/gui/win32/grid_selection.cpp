@@ -46,6 +46,18 @@ bool AllRowsMarked(GadgetRecord& record, int rows) {
     return known.all;
 }
 
+// The rows the control selects, in order: with the marks inverted, the unmarked ones.
+const std::vector<int>& UnmarkedRows(GadgetRecord& record) {
+    if (!record.unmarkedRows) {
+        std::vector<int> rows;
+        for (int row = NextControlSelection(record, -1); row >= 0;
+             row = NextControlSelection(record, row))
+            rows.push_back(row);
+        record.unmarkedRows = std::move(rows);
+    }
+    return *record.unmarkedRows;
+}
+
 // Clears the selection of a grid's control. Wine's list view visits every item on a change
 // of all (under qemu some 7 s per million rows, beyond the reach of the stop key), but drops
 // the selection of the items a smaller count leaves out at once; so the count goes to 0 and
@@ -77,12 +89,9 @@ void SetEveryRowMark(GadgetRecord& record, int rows, bool marked) {
 // Makes the control's selection the marks again, the slow way: the rows it selects are the
 // unmarked ones, a few that the user picked out after marking every row.
 void UninvertMarks(GadgetRecord& record) {
-    std::vector<int> unmarked;
-    for (int row = NextControlSelection(record, -1); row >= 0;
-         row = NextControlSelection(record, row))
-        unmarked.push_back(row);
+    const std::vector<int> unmarked = UnmarkedRows(record);
     record.marksInverted = false;
-    record.allSelected = {};
+    ForgetSelectionAnswers(record);
     SendMessageA(record.hwnd, WM_SETREDRAW, FALSE, 0);
     SetItemState(record, -1, LVIS_SELECTED, LVIS_SELECTED);
     for (int row : unmarked) SetItemState(record, row, 0, LVIS_SELECTED);
@@ -94,6 +103,15 @@ enum class InputOnMarks { Keeps, Replaces, NeedsUninverted };
 
 bool IsKeyDown(int virtualKey) {
     return (GetKeyState(virtualKey) & 0x8000) != 0;
+}
+
+// Whether the list view may change its selection on this input: a key, or a mouse button
+// pressed, held (a dragged frame selects) or let go (a click on a selected row selects it
+// alone only then).
+bool MaySelect(const MSG& message) {
+    if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) return true;
+    if (message.message == WM_MOUSEMOVE) return (message.wParam & (MK_LBUTTON | MK_RBUTTON)) != 0;
+    return message.message >= WM_LBUTTONDOWN && message.message <= WM_MBUTTONDBLCLK;
 }
 
 // What the list view will do with the marks, inverted, on this input. A click or a key that
@@ -143,6 +161,7 @@ InputOnMarks WhatInputDoes(const MSG& message) {
 void BeforeListInput(const MSG& message) {
     GadgetRecord* record = FindList(GadgetNumberOf(message.hwnd));
     if (!record || record->hwnd != message.hwnd || !record->marksInverted) return;
+    if (MaySelect(message)) ForgetSelectionAnswers(*record);
     switch (WhatInputDoes(message)) {
         case InputOnMarks::Keeps:
             return;
@@ -150,13 +169,17 @@ void BeforeListInput(const MSG& message) {
             // The control unselects what it selected and selects the new rows; the rows it
             // painted as marked are painted again.
             record->marksInverted = false;
-            record->allSelected = {};
             InvalidateRect(record->hwnd, nullptr, FALSE);
             return;
         case InputOnMarks::NeedsUninverted:
             UninvertMarks(*record);
             return;
     }
+}
+
+void ForgetSelectionAnswers(GadgetRecord& record) {
+    record.allSelected = {};
+    record.unmarkedRows.reset();
 }
 
 bool RowMarked(GadgetRecord& record, int row) {
@@ -191,7 +214,7 @@ void FlushRowStates(GadgetRecord& record) {
     PendingRowStates pending = std::move(record.pendingRows);
     record.pendingRows = {};
     if (pending.touched == 0 && !pending.focusTouched) return;
-    record.allSelected = {};
+    ForgetSelectionAnswers(record);
     SyncItemCount(record);
     const int rows = ListRowCount(record);
     // Some list views (Wine's) still visit every item of a change of all; they repaint
@@ -267,9 +290,12 @@ int GridNextSelectedRow(int gadget, int afterRow) {
         return next > from && next < rows ? next : -1;
     }
     // Inverted: the next row the control does not select.
-    for (int row = from + 1; row < rows; ++row)
-        if (NextControlSelection(*record, row - 1) != row) return row;
-    return -1;
+    const std::vector<int>& unmarked = UnmarkedRows(*record);
+    int row = from + 1;
+    for (auto it = std::lower_bound(unmarked.begin(), unmarked.end(), row);
+         it != unmarked.end() && *it == row; ++it)
+        ++row;
+    return row < rows ? row : -1;
 }
 
 // One row holds the focus: giving it to a row takes it from the row that had it.
