@@ -25,6 +25,8 @@ void FlushRowStates(GadgetRecord& record);
 
 // Forgets what the control said of its selection (see AllSelectedAnswer, unmarkedRows).
 void ForgetSelectionAnswers(GadgetRecord& record);
+// Whether the control selects the row (the row's mark, or with inverted marks its opposite).
+bool ControlSelects(const GadgetRecord& record, int row);
 // Whether the row is marked: as the program last set it, or else as the control shows it.
 bool RowMarked(GadgetRecord& record, int row);
 

@@ -190,9 +190,12 @@ bool RowMarked(GadgetRecord& record, int row) {
                pending.selected[static_cast<std::size_t>(row)] >= 0) {
         return pending.selected[static_cast<std::size_t>(row)] != 0;
     }
-    const LRESULT state =
-        SendMessageA(record.hwnd, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED);
-    return ((state & LVIS_SELECTED) != 0) != record.marksInverted;
+    return ControlSelects(record, row) != record.marksInverted;
+}
+
+bool ControlSelects(const GadgetRecord& record, int row) {
+    return (SendMessageA(record.hwnd, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED) &
+            LVIS_SELECTED) != 0;
 }
 
 GadgetRecord* ListWithRow(int gadget, int row) {

@@ -57,10 +57,7 @@ void PaintCell(const GadgetRecord& record, int gadget, HDC dc, int row, int colu
 // A cell of a grid whose marks are inverted: a marked row in the colours the list view gives
 // its selected rows (with the focus, or without it), any other in the list's own.
 void PaintInvertedMarkCell(const GadgetRecord& record, int gadget, HDC dc, int row, int column) {
-    const bool marked =
-        (SendMessageA(record.hwnd, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED) &
-         LVIS_SELECTED) == 0;
-    if (!marked) {
+    if (ControlSelects(record, row)) {
         PaintCell(record, gadget, dc, row, column,
                   ListColour(record, LVM_GETTEXTBKCOLOR, COLOR_WINDOW),
                   ListColour(record, LVM_GETTEXTCOLOR, COLOR_WINDOWTEXT));
