@@ -63,26 +63,26 @@ TEST_F(MainWindowStatusTest, BackgroundIsTheNormalColour) {
     EXPECT_EQ(static_cast<COLORREF>(previous), NormalColour);
 }
 
+// EnumWindows callback: notes each tool of a tooltip window owned by MainWindow in the map
+// that data points to, by the tool's window.
+BOOL CALLBACK NoteMainWindowTooltip(HWND hwnd, LPARAM data) {
+    if (GetWindow(hwnd, GW_OWNER) != MainHwnd()) return TRUE;
+    char name[64] = {};
+    GetClassNameA(hwnd, name, sizeof name);
+    if (lstrcmpiA(name, TOOLTIPS_CLASSA) != 0) return TRUE;
+    TOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    auto& tips = *reinterpret_cast<std::map<HWND, HWND>*>(data);
+    for (int i = 0; SendMessageA(hwnd, TTM_ENUMTOOLSA, i, reinterpret_cast<LPARAM>(&tool)); ++i)
+        tips[reinterpret_cast<HWND>(tool.uId)] = hwnd;
+    return TRUE;
+}
+
 // The tooltip windows owned by MainWindow, by the gadget each is attached to.
 std::map<HWND, HWND> TooltipsByTool() {
-    struct Found {
-        std::map<HWND, HWND> tips;
-    } found;
-    EnumWindows(
-        [](HWND hwnd, LPARAM data) -> BOOL {
-            if (GetWindow(hwnd, GW_OWNER) != MainHwnd()) return TRUE;
-            char name[64] = {};
-            GetClassNameA(hwnd, name, sizeof name);
-            if (lstrcmpiA(name, TOOLTIPS_CLASSA) != 0) return TRUE;
-            TOOLINFOA tool{};
-            tool.cbSize = sizeof tool;
-            for (int i = 0; SendMessageA(hwnd, TTM_ENUMTOOLSA, i, reinterpret_cast<LPARAM>(&tool));
-                 ++i)
-                reinterpret_cast<Found*>(data)->tips[reinterpret_cast<HWND>(tool.uId)] = hwnd;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found.tips;
+    std::map<HWND, HWND> tips;
+    EnumWindows(NoteMainWindowTooltip, reinterpret_cast<LPARAM>(&tips));
+    return tips;
 }
 
 class MainWindowTooltipTest : public ProgramTest {};
