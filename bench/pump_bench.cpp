@@ -4,7 +4,9 @@
 // program's way) and without it, run for run in turn: the ratio of the best times and the
 // median of the runs' ratios (target: at most 2 percent slower). During each count with the
 // callback it takes the longest gap between two looks at the queue (target: at most 50 ms).
-//   pump_bench DATABASE
+// Given a statement, it runs that one once with the callback and prints its time and longest
+// gap, for statements whose one step takes long, such as an ORDER BY over every row.
+//   pump_bench DATABASE [STATEMENT]
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -77,11 +79,24 @@ void Report(const Series& s, bool showGap) {
         longest <= kGapAtMostMs ? "within" : "OVER");
 }
 
+// One run of `sql` with the pump, as the program runs it.
+bool RunOnce(const std::string& path, const char* sql) {
+    if (!Reopen(path, true)) return false;
+    double gapMs = 0;
+    const double seconds = TimedRun(sql, gapMs);
+    std::printf(
+        "%s\n%.3f s, %d rows, longest gap between two looks at the queue %.1f ms"
+        " (target <= %.0f: %s)\n",
+        sql, seconds, AppState.ResultRowCount, gapMs, kGapAtMostMs,
+        gapMs <= kGapAtMostMs ? "within" : "OVER");
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: pump_bench DATABASE\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: pump_bench DATABASE [STATEMENT]\n");
         return 2;
     }
     const std::string path = argv[1];
@@ -89,6 +104,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pump_bench: the program could not start with %s\n", path.c_str());
         ShutDown();
         return 1;
+    }
+    if (argc == 3) {
+        const bool ran = RunOnce(path, argv[2]);
+        ShutDown();
+        return ran ? 0 : 1;
     }
     Series series[] = {{"fill", kFill, {}, {}, {}, {}}, {"count", kCount, {}, {}, {}, {}}};
     std::printf("%s, %d runs of each, with the pump inside the engine's steps and without\n",
