@@ -236,6 +236,10 @@ void GridSetRowSelected(int gadget, int row, bool selected);
 // Walking the selection this way asks the control once per selected row, not once per row.
 int GridNextSelectedRow(int gadget, int afterRow);
 void GridSetRowFocused(int gadget, int row, bool focused);
+// Every row selected with the last one focused (on), or no row selected or focused (off): as
+// setting both states of each row in turn from the first, in one call whose cost does not
+// grow with the rows.
+void GridSetEveryRowState(int gadget, bool on);
 // Scrolls the row fully into view.
 void GridEnsureVisible(int gadget, int row);
 

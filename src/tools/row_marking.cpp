@@ -97,23 +97,18 @@ int LineCount(const std::vector<RowRun>& runs) {
 
 }  // namespace
 
-// Marking neither pumps nor stops: the loop only notes the wish (milliseconds for millions of
-// rows), and the grid is told once, when the program next looks at its queue. A look in the
-// loop would tell it row by row.
+// Every row selected and focused in turn, the last keeping the focus (one row holds it), in
+// one call to the grid, which holds exactly the rows of the result: a loop over them would take
+// seconds over tens of millions of rows in the 32-bit program, with no look at the queue and
+// nothing to stop it.
 void MarkAllRows() {
     gui::SetFocus(ResultList);
-    for (int row = 0; row < AppState.ResultRowCount; ++row) {
-        gui::GridSetRowSelected(ResultList, row, true);
-        gui::GridSetRowFocused(ResultList, row, true);  // one row holds it: the last ends with it
-    }
+    gui::GridSetEveryRowState(ResultList, true);
     ShowStatus(StatusInfo, std::to_string(AppState.ResultRowCount) + TaggedMessageEnd);
 }
 
 void UnmarkAllRows() {
-    for (int row = 0; row < AppState.ResultRowCount; ++row) {
-        gui::GridSetRowSelected(ResultList, row, false);
-        gui::GridSetRowFocused(ResultList, row, false);
-    }
+    gui::GridSetEveryRowState(ResultList, false);
     ShowStatus(StatusInfo, std::to_string(AppState.ResultRowCount) + UntaggedMessageEnd);
 }
 

@@ -119,6 +119,21 @@ TEST_F(HeadlessModel, OneRowAtMostHoldsTheFocus) {
     EXPECT_FALSE(gui::driver::GridRowFocused(kGrid, 2));
 }
 
+TEST_F(HeadlessModel, EveryRowStateOnSelectsAllAndFocusesTheLastOffClearsBoth) {
+    for (int r = 0; r < 3; ++r) AppendRow({"x"});
+    gui::GridSetRowSelected(kGrid, 1, true);
+    gui::GridSetRowFocused(kGrid, 0, true);
+    gui::GridSetEveryRowState(kGrid, true);
+    for (int r = 0; r < 3; ++r) EXPECT_TRUE(gui::driver::GridRowSelected(kGrid, r)) << r;
+    EXPECT_TRUE(gui::driver::GridRowFocused(kGrid, 2));
+    EXPECT_FALSE(gui::driver::GridRowFocused(kGrid, 0));
+    gui::GridSetEveryRowState(kGrid, false);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_FALSE(gui::driver::GridRowSelected(kGrid, r)) << r;
+        EXPECT_FALSE(gui::driver::GridRowFocused(kGrid, r)) << r;
+    }
+}
+
 TEST_F(HeadlessModel, EnsureVisibleScrollsOnlyAsFarAsNeeded) {
     for (int r = 0; r < 500; ++r) AppendRow({std::to_string(r)});
     gui::GridEnsureVisible(kGrid, 10);

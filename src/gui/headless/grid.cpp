@@ -144,6 +144,20 @@ void GridSetRowFocused(int gadget, int row, bool focused) {
     }
 }
 
+void GridSetEveryRowState(int gadget, bool on) {
+    ListData* list = ListAt(gadget);
+    if (list == nullptr) return;
+    const int rows = list->rows.Rows();
+    for (int row = 0; row < rows; ++row) {
+        if (on) {
+            list->RowFlags(row) |= kSelected;
+        } else {
+            list->RowFlags(row) &= ~kSelected;
+        }
+    }
+    list->focusedRow = on ? rows - 1 : -1;
+}
+
 void GridEnsureVisible(int gadget, int row) {
     const Gadget* g = GadgetAt(gadget);
     if (g == nullptr || !g->list || !ValidRow(*g->list, row)) return;

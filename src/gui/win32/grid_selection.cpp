@@ -316,4 +316,19 @@ void GridSetRowFocused(int gadget, int row, bool focused) {
         pending.focusRow = -1;
 }
 
+// The loop of GridSetRowSelected and GridSetRowFocused over every row would leave this note:
+// every row in order given one value, and the focus on the last row or on none.
+void GridSetEveryRowState(int gadget, bool on) {
+    GadgetRecord* record = FindList(gadget);
+    if (!record) return;
+    const int rows = ListRowCount(*record);
+    if (rows == 0) return;
+    PendingRowStates& pending = record->pendingRows;
+    pending = {};
+    pending.touched = rows;
+    pending.first = on;
+    pending.focusTouched = true;
+    pending.focusRow = on ? rows - 1 : -1;
+}
+
 }  // namespace gui
