@@ -148,13 +148,7 @@ void GridSetEveryRowState(int gadget, bool on) {
     ListData* list = ListAt(gadget);
     if (list == nullptr) return;
     const int rows = list->rows.Rows();
-    for (int row = 0; row < rows; ++row) {
-        if (on) {
-            list->RowFlags(row) |= kSelected;
-        } else {
-            list->RowFlags(row) &= ~kSelected;
-        }
-    }
+    for (int row = 0; row < rows; ++row) GridSetRowSelected(gadget, row, on);
     list->focusedRow = on ? rows - 1 : -1;
 }
 
