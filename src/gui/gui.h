@@ -237,8 +237,8 @@ void GridSetRowSelected(int gadget, int row, bool selected);
 int GridNextSelectedRow(int gadget, int afterRow);
 void GridSetRowFocused(int gadget, int row, bool focused);
 // Every row selected with the last one focused (on), or no row selected or focused (off): as
-// setting both states of each row in turn from the first, in one call whose cost does not
-// grow with the rows.
+// setting both states of each row in turn from the first, in one call, so that a backend need
+// not visit the rows (the Win32 one notes it in no time per row).
 void GridSetEveryRowState(int gadget, bool on);
 // Scrolls the row fully into view.
 void GridEnsureVisible(int gadget, int row);
