@@ -22,15 +22,23 @@ void SelectItem(int gadget, int index);  // user picks a list-box entry (click)
 // the same entry, which the program must have handled first: a press that arrives while
 // the first one's action runs is dropped like any other input.
 void DoubleClickItem(int gadget, int index);
-void ChooseEntry(int gadget, int index);                // user picks an entry of a combo's list
-void TypeText(int gadget, const std::string& text);     // replaces the edit text of a combo
-void PressKey(int key, int modifiers);                  // to the active window's focused gadget
-void ClickGridRow(int gadget, int row, int modifiers);  // mouse click on a grid row
-void ToggleCheck(int gadget, int row);                  // user clicks a row's check box
-void CloseBox(int window);                              // the close box of a window
-void Activate(int window);                              // user brings the window to the front
-void Minimise(int window);                              // the minimise box
-void TrayMouse(int icon, int subKind);                  // a mouse action on the tray icon
+void ChooseEntry(int gadget, int index);             // user picks an entry of a combo's list
+void TypeText(int gadget, const std::string& text);  // replaces the edit text of a combo
+void PressKey(int key, int modifiers);               // to the active window's focused gadget
+// The mouse on a grid: a row past the last one stands for the empty space below the rows.
+void ClickGridRow(int gadget, int row, int modifiers);       // left press and release
+void RightClickGridRow(int gadget, int row, int modifiers);  // right press and release
+// The second press of a double-click on a row and its release; its first press is a
+// ClickGridRow of the same row.
+void DoubleClickGridRow(int gadget, int row);
+// A press on one row, the mouse dragged to another (farther than a click may wander) and let
+// go there.
+void DragGridRow(int gadget, int fromRow, int toRow);
+void ToggleCheck(int gadget, int row);          // user clicks a row's check box
+void CloseBox(int window);                      // the close box of a window
+void Activate(int window);                      // user brings the window to the front
+void Minimise(int window);                      // the minimise box
+void TrayMouse(int icon, int subKind);          // a mouse action on the tray icon
 void DragSplitter(int gadget, int toPosition);  // drags the bar so the upper part is that high
 
 // Input in the middle of an action: `ready` is asked each time the program looks at its queue,
@@ -75,7 +83,8 @@ int GridColumnWidth(int gadget, int column);
 std::int64_t GridCellColour(int gadget, int row, int column);  // -1 when it has none
 bool GridRowSelected(int gadget, int row);
 bool GridRowFocused(int gadget, int row);
-int GridTopRow(int gadget);  // the first row in view
+int GridAnchorRow(int gadget);  // where a Shift+click range starts, -1 when nowhere
+int GridTopRow(int gadget);     // the first row in view
 
 std::string StatusText(int window, int field);  // empty while the field shows an image
 bool StatusShowsImage(int window, int field);

@@ -87,7 +87,13 @@ enum VirtualKey : int {
     KeyReturn = 13,
     KeyEscape = 27,
     KeySpace = 32,
+    KeyPageUp = 33,
+    KeyPageDown = 34,
+    KeyEnd = 35,
+    KeyHome = 36,
+    KeyLeft = 37,
     KeyUp = 38,
+    KeyRight = 39,
     KeyDown = 40,
 };
 

@@ -87,9 +87,10 @@ TEST_F(Marking, ClicksAfterCtrlTWorkOnEveryRowMarked) {
          {{3, gui::ModControl}, {3, gui::ModControl}},
          {0, 1, 2, 3, 4}},
         {"a Shift+click", {{3, gui::ModShift}}, {1, 2, 3}},
+        // The Ctrl+click unmarked its row, so the Ctrl+Shift+click marks only its own.
         {"a Ctrl+click, then Ctrl+Shift+click",
          {{2, gui::ModControl}, {4, gui::ModControl | gui::ModShift}},
-         {0, 1, 2, 3, 4}},
+         {0, 1, 3, 4}},
     };
     for (const Case& c : cases) {
         ClickGridRow(ResultList, 1, gui::ModNone);

@@ -44,9 +44,16 @@ void ChooseComboEntry(Gadget& g, int index) {
     PushGadgetEvent(g, ContentChanged);
 }
 
-void SelectOnly(ListData& list, int row) {
-    for (std::uint8_t& flags : list.rowFlags) flags &= ~kSelected;
-    if (row >= 0 && row < list.rows.Rows()) list.RowFlags(row) |= kSelected;
+// The list under the mouse, pressed on (its window in front, the list focused); null when the
+// gadget is no list the user can reach.
+ListData* PressOnList(int gadget) {
+    Gadget* g = PressOn(gadget);
+    return g != nullptr && g->list ? g->list.get() : nullptr;
+}
+
+// Rows past the last one are the empty space below the rows.
+int RowOrSpace(const ListData& list, int row) {
+    return row >= 0 && row < list.rows.Rows() ? row : -1;
 }
 
 }  // namespace
@@ -104,31 +111,41 @@ void PressKey(int key, int modifiers) {
 // Shift selects the range from the anchor (Ctrl+Shift adds that range).
 void ClickGridRow(int gadget, int row, int modifiers) {
     QueueInput([gadget, row, modifiers] {
-        Gadget* g = PressOn(gadget);
-        if (g == nullptr || !g->list) return;
-        ListData& list = *g->list;
-        const bool valid = row >= 0 && row < list.rows.Rows();
-        const bool ctrl = (modifiers & ModControl) != 0;
-        const bool shift = (modifiers & ModShift) != 0;
-        if (!valid) {
-            if (!ctrl && !shift) SelectOnly(list, -1);
-        } else if (shift) {
-            if (list.anchorRow < 0 || list.anchorRow >= list.rows.Rows()) list.anchorRow = row;
-            if (!ctrl) SelectOnly(list, -1);
-            for (int r = std::min(row, list.anchorRow); r <= std::max(row, list.anchorRow); ++r) {
-                list.RowFlags(r) |= kSelected;
-            }
-            list.focusedRow = row;
-        } else {
-            if (ctrl) {
-                list.RowFlags(row) ^= kSelected;
-            } else {
-                SelectOnly(list, row);
-            }
-            list.anchorRow = row;
-            list.focusedRow = row;
-        }
-        PushGadgetEvent(*g, LeftClick);
+        ListData* list = PressOnList(gadget);
+        if (list == nullptr) return;
+        const int at = RowOrSpace(*list, row);
+        const int shown = list->input.LeftPress(
+            list->SyncedMarks(), at, (modifiers & ModShift) != 0, (modifiers & ModControl) != 0);
+        list->input.LeftRelease(list->marks, at);
+        if (shown >= 0) GridEnsureVisible(gadget, shown);
+        PushGadgetEvent(*GadgetAt(gadget), LeftClick);
+    });
+}
+
+void RightClickGridRow(int gadget, int row, int modifiers) {
+    QueueInput([gadget, row, modifiers] {
+        ListData* list = PressOnList(gadget);
+        if (list == nullptr) return;
+        list->input.RightPress(list->SyncedMarks(), RowOrSpace(*list, row),
+                               (modifiers & ModShift) != 0, (modifiers & ModControl) != 0);
+        PushGadgetEvent(*GadgetAt(gadget), RightClick);
+    });
+}
+
+// The second press of a double-click changes no mark.
+void DoubleClickGridRow(int gadget, int row) {
+    QueueInput([gadget, row] {
+        if (PressOnList(gadget) == nullptr || row < 0) return;
+        PushGadgetEvent(*GadgetAt(gadget), LeftDoubleClick);
+    });
+}
+
+void DragGridRow(int gadget, int fromRow, int toRow) {
+    QueueInput([gadget, fromRow, toRow] {
+        ListData* list = PressOnList(gadget);
+        if (list == nullptr) return;
+        list->input.LeftPress(list->SyncedMarks(), RowOrSpace(*list, fromRow), false, false);
+        list->input.LeftRelease(list->marks, RowOrSpace(*list, toRow));
     });
 }
 
@@ -137,7 +154,7 @@ void ToggleCheck(int gadget, int row) {
         Gadget* g = PressOn(gadget);
         if (g == nullptr || !g->list || !g->list->checkBoxes) return;
         if (row < 0 || row >= g->list->rows.Rows()) return;
-        g->list->RowFlags(row) ^= kChecked;
+        g->list->SetChecked(row, !g->list->Checked(row));
         PushGadgetEvent(*g, LeftClick);
     });
 }

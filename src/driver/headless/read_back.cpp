@@ -65,13 +65,18 @@ std::int64_t GridCellColour(int gadget, int row, int column) {
 }
 
 bool GridRowSelected(int gadget, int row) {
-    const ListData* list = ListAt(gadget);
-    return list != nullptr && ValidRow(*list, row) && (list->RowFlagsOf(row) & kSelected) != 0;
+    ListData* list = ListAt(gadget);
+    return list != nullptr && ValidRow(*list, row) && list->SyncedMarks().Marked(row);
 }
 
 bool GridRowFocused(int gadget, int row) {
-    const ListData* list = ListAt(gadget);
-    return list != nullptr && ValidRow(*list, row) && list->focusedRow == row;
+    ListData* list = ListAt(gadget);
+    return list != nullptr && ValidRow(*list, row) && list->SyncedMarks().Focus() == row;
+}
+
+int GridAnchorRow(int gadget) {
+    ListData* list = ListAt(gadget);
+    return list != nullptr ? list->SyncedMarks().Anchor() : -1;
 }
 
 int GridTopRow(int gadget) {

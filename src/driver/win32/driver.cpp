@@ -63,6 +63,29 @@ RECT ListRowRect(GadgetRecord& record, int row, int part) {
     return item;
 }
 
+// A point on a row of a list (a little into its first cell), or, for a row past the last one,
+// in the empty space below the rows, the last row scrolled into view.
+bool ListRowPoint(int gadget, int row, POINT& point) {
+    GadgetRecord* record = ListGadget(gadget);
+    if (!record) return false;
+    const int rows = GridRowCount(gadget);
+    if (row >= 0 && row < rows) {
+        const RECT item = ListRowRect(*record, row, LVIR_LABEL);
+        point = POINT{item.left + 4, (item.top + item.bottom) / 2};
+        return true;
+    }
+    const RECT last = rows > 0 ? ListRowRect(*record, rows - 1, LVIR_LABEL) : RECT{0, 0, 0, 20};
+    point = POINT{last.left + 4, last.bottom + (last.bottom - last.top) / 2};
+    return true;
+}
+
+WPARAM MouseKeys(int modifiers) {
+    WPARAM keys = 0;
+    if (modifiers & ModShift) keys |= MK_SHIFT;
+    if (modifiers & ModControl) keys |= MK_CONTROL;
+    return keys;
+}
+
 HWND EnsureClipboardHolder() {
     InstallDriverSeam();
     HWND& holder = Driver().clipboardHolder;
@@ -119,14 +142,45 @@ void PressKey(int key, int modifiers) {
 }
 
 void ClickGridRow(int gadget, int row, int modifiers) {
-    GadgetRecord* record = ListGadget(gadget);
-    if (!record || row < 0 || row >= GridRowCount(gadget)) return;
+    POINT at{};
+    if (!ListRowPoint(gadget, row, at)) return;
     PostDriverAction(DriverAction::Press, gadget);
-    const RECT item = ListRowRect(*record, row, LVIR_LABEL);
-    WPARAM keys = 0;
-    if (modifiers & ModShift) keys |= MK_SHIFT;
-    if (modifiers & ModControl) keys |= MK_CONTROL;
-    PostClick(record->hwnd, item.left + 4, (item.top + item.bottom) / 2, keys);
+    PostClick(FindGadget(gadget)->hwnd, at.x, at.y, MouseKeys(modifiers));
+}
+
+void RightClickGridRow(int gadget, int row, int modifiers) {
+    POINT at{};
+    if (!ListRowPoint(gadget, row, at)) return;
+    HWND hwnd = FindGadget(gadget)->hwnd;
+    PostDriverAction(DriverAction::Press, gadget);
+    PostMessageA(hwnd, WM_RBUTTONDOWN, MK_RBUTTON | MouseKeys(modifiers), MousePoint(at.x, at.y));
+    PostMessageA(hwnd, WM_RBUTTONUP, MouseKeys(modifiers), MousePoint(at.x, at.y));
+}
+
+void DoubleClickGridRow(int gadget, int row) {
+    POINT at{};
+    if (!ListRowPoint(gadget, row, at)) return;
+    HWND hwnd = FindGadget(gadget)->hwnd;
+    PostMessageA(hwnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MousePoint(at.x, at.y));
+    PostMessageA(hwnd, WM_LBUTTONUP, 0, MousePoint(at.x, at.y));
+}
+
+// The mouse moves in steps of a few pixels, each farther than a click may wander.
+void DragGridRow(int gadget, int fromRow, int toRow) {
+    POINT from{};
+    POINT to{};
+    if (!ListRowPoint(gadget, fromRow, from) || !ListRowPoint(gadget, toRow, to)) return;
+    HWND hwnd = FindGadget(gadget)->hwnd;
+    PostDriverAction(DriverAction::Press, gadget);
+    PostMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MousePoint(from.x, from.y));
+    constexpr int kSteps = 4;
+    for (int step = 1; step <= kSteps; ++step) {
+        const int x = from.x + (to.x - from.x) * step / kSteps + 2 * GetSystemMetrics(SM_CXDRAG);
+        const int y = from.y + (to.y - from.y) * step / kSteps;
+        PostMessageA(hwnd, WM_MOUSEMOVE, MK_LBUTTON, MousePoint(x, y));
+    }
+    PostMessageA(hwnd, WM_MOUSEMOVE, MK_LBUTTON, MousePoint(to.x, to.y));
+    PostMessageA(hwnd, WM_LBUTTONUP, 0, MousePoint(to.x, to.y));
 }
 
 // A click on the check box, which sits at the left end of the row.

@@ -6,20 +6,12 @@
 
 #include "driver/driver.h"
 #include "gui/win32/backend_state.h"
-#include "gui/win32/grid_common.h"
+#include "gui/win32/check_list.h"
+#include "gui/win32/grid/grid.h"
 
 namespace gui::driver {
 
 using namespace gui::win32;
-
-namespace {
-
-bool ItemState(const GadgetRecord& record, int row, UINT mask) {
-    return (SendMessageA(record.hwnd, LVM_GETITEMSTATE, static_cast<WPARAM>(row), mask) & mask) !=
-           0;
-}
-
-}  // namespace
 
 bool WindowExists(int window) {
     return WindowHwnd(window) != nullptr;
@@ -79,40 +71,47 @@ int FocusedGadget() {
 }
 
 int GridColumnCount(int gadget) {
-    GadgetRecord* record = FindList(gadget);
-    return record ? ListColumnCount(*record) : 0;
+    if (Grid* grid = FindGrid(gadget)) return grid->ColumnCount();
+    if (GadgetRecord* list = FindCheckList(gadget)) return CheckListColumnCount(*list);
+    return 0;
 }
 
 int GridColumnWidth(int gadget, int column) {
-    GadgetRecord* record = FindList(gadget);
-    if (!record || column < 0 || column >= ListColumnCount(*record)) return 0;
-    GiveColumns(*record);
+    if (Grid* grid = FindGrid(gadget)) return grid->ColumnWidth(column);
+    GadgetRecord* list = FindCheckList(gadget);
+    if (!list || column < 0 || column >= CheckListColumnCount(*list)) return 0;
     return static_cast<int>(
-        SendMessageA(record->hwnd, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+        SendMessageA(list->hwnd, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
 }
 
 std::int64_t GridCellColour(int gadget, int row, int column) {
-    GadgetRecord* record = FindList(gadget);
-    return record ? record->cellColours.Get(row, column) : -1;
+    Grid* grid = FindGrid(gadget);
+    return grid ? grid->CellColour(row, column) : -1;
 }
 
 int GridTopRow(int gadget) {
-    GadgetRecord* record = FindList(gadget);
-    if (!record) return 0;
-    SyncItemCount(*record);
-    return static_cast<int>(SendMessageA(record->hwnd, LVM_GETTOPINDEX, 0, 0));
+    if (Grid* grid = FindGrid(gadget)) return grid->TopRow();
+    GadgetRecord* list = FindCheckList(gadget);
+    return list ? static_cast<int>(SendMessageA(list->hwnd, LVM_GETTOPINDEX, 0, 0)) : 0;
 }
 
 bool GridRowSelected(int gadget, int row) {
-    GadgetRecord* record = ListWithRow(gadget, row);
-    return record && RowMarked(*record, row);
+    if (Grid* grid = FindGrid(gadget)) return grid->Marks().Marked(row);
+    GadgetRecord* list = FindCheckList(gadget);
+    return list && CheckListRowState(*list, row, LVIS_SELECTED) != 0;
 }
 
 bool GridRowFocused(int gadget, int row) {
-    GadgetRecord* record = ListWithRow(gadget, row);
-    if (!record) return false;
-    if (record->pendingRows.focusTouched) return record->pendingRows.focusRow == row;
-    return ItemState(*record, row, LVIS_FOCUSED);
+    if (Grid* grid = FindGrid(gadget))
+        return grid->Marks().Valid(row) && grid->Marks().Focus() == row;
+    GadgetRecord* list = FindCheckList(gadget);
+    return list && CheckListRowState(*list, row, LVIS_FOCUSED) != 0;
+}
+
+int GridAnchorRow(int gadget) {
+    if (Grid* grid = FindGrid(gadget)) return grid->Marks().Anchor();
+    GadgetRecord* list = FindCheckList(gadget);
+    return list ? static_cast<int>(SendMessageA(list->hwnd, LVM_GETSELECTIONMARK, 0, 0)) : -1;
 }
 
 std::string StatusText(int window, int field) {

@@ -1,5 +1,5 @@
-// Headless grid and check-box list: rows in the compact cell store (GridRows), selection,
-// focus, check marks and cell colours beside them, and column fitting with fixed character
+// Headless grid and check-box list: rows in the compact cell store (GridRows), the marks
+// (RowMarks), check marks and cell colours beside them, and column fitting with fixed character
 // widths that imitate Arial 10 point at 96 dpi.
 #include <algorithm>
 #include <array>
@@ -80,11 +80,11 @@ void GridClearRows(int gadget) {
     ListData* list = ListAt(gadget);
     if (list == nullptr) return;
     list->rows.Clear();
-    list->rowFlags.clear();
-    list->rowFlags.shrink_to_fit();
+    list->checked.clear();
+    list->checked.shrink_to_fit();
     list->colours.Clear();
-    list->focusedRow = -1;
-    list->anchorRow = -1;
+    list->marks.Reset();
+    list->input.Forget();
     list->topRow = 0;
 }
 
@@ -118,38 +118,27 @@ void GridSetBackground(int gadget, std::uint32_t colour) {
 void GridSetRowSelected(int gadget, int row, bool selected) {
     ListData* list = ListAt(gadget);
     if (list == nullptr || !ValidRow(*list, row)) return;
-    if (selected) {
-        list->RowFlags(row) |= kSelected;
-    } else {
-        list->RowFlags(row) &= ~kSelected;
-    }
+    list->SyncedMarks().SetMarked(row, selected);
 }
 
 int GridNextSelectedRow(int gadget, int afterRow) {
-    const ListData* list = ListAt(gadget);
-    if (list == nullptr) return -1;
-    for (int row = std::max(afterRow + 1, 0); row < list->rows.Rows(); ++row)
-        if (list->RowFlagsOf(row) & kSelected) return row;
-    return -1;
+    ListData* list = ListAt(gadget);
+    return list != nullptr ? list->SyncedMarks().NextMarked(afterRow) : -1;
 }
 
 void GridSetRowFocused(int gadget, int row, bool focused) {
     ListData* list = ListAt(gadget);
     if (list == nullptr || !ValidRow(*list, row)) return;
-    // One row at most holds the focus.
+    RowMarks& marks = list->SyncedMarks();
     if (focused) {
-        list->focusedRow = row;
-    } else if (list->focusedRow == row) {
-        list->focusedRow = -1;
+        marks.SetFocus(row);
+    } else if (marks.Focus() == row) {
+        marks.SetFocus(-1);
     }
 }
 
 void GridSetEveryRowState(int gadget, bool on) {
-    ListData* list = ListAt(gadget);
-    if (list == nullptr) return;
-    const int rows = list->rows.Rows();
-    for (int row = 0; row < rows; ++row) GridSetRowSelected(gadget, row, on);
-    list->focusedRow = on ? rows - 1 : -1;
+    if (ListData* list = ListAt(gadget)) list->SyncedMarks().SetEveryRow(on);
 }
 
 void GridEnsureVisible(int gadget, int row) {
@@ -167,16 +156,12 @@ void GridEnsureVisible(int gadget, int row) {
 void GridSetChecked(int gadget, int row, bool checked) {
     ListData* list = ListAt(gadget);
     if (list == nullptr || !list->checkBoxes || !ValidRow(*list, row)) return;
-    if (checked) {
-        list->RowFlags(row) |= kChecked;
-    } else {
-        list->RowFlags(row) &= ~kChecked;
-    }
+    list->SetChecked(row, checked);
 }
 
 bool GridChecked(int gadget, int row) {
     const ListData* list = ListAt(gadget);
-    return list != nullptr && ValidRow(*list, row) && (list->RowFlagsOf(row) & kChecked) != 0;
+    return list != nullptr && ValidRow(*list, row) && list->Checked(row);
 }
 
 }  // namespace gui

@@ -9,6 +9,7 @@
 #include "gui/headless/input_messages.h"
 #include "gui/headless/model.h"
 #include "gui/shortcut_table.h"
+#include "sys/sys.h"
 
 namespace gui {
 
@@ -54,8 +55,59 @@ void MoveFocus(Window& window, bool backwards) {
     window.focus = stops[next]->number;
 }
 
+// A key on the grid, with the keys' rules of a multi-selection list view: arrows, Home, End,
+// PageUp, PageDown and Space change the marks; a letter or digit, as the character it types,
+// marks the next row that begins with it. Each key is a moment apart from the last one.
+void GridKey(Gadget& gadget, int key, int modifiers) {
+    if (modifiers & ModAlt) return;
+    ListData& list = *gadget.list;
+    const bool shift = (modifiers & ModShift) != 0;
+    const bool ctrl = (modifiers & ModControl) != 0;
+    int shown = -1;
+    const auto markKey = [&](MarkKey markKey) {
+        shown = list.input.Key(list.SyncedMarks(), markKey, shift, ctrl,
+                               GridView{list.topRow, VisibleRows(gadget)});
+    };
+    switch (key) {
+        case KeyUp:
+            markKey(MarkKey::Up);
+            break;
+        case KeyDown:
+            markKey(MarkKey::Down);
+            break;
+        case KeyHome:
+            markKey(MarkKey::Home);
+            break;
+        case KeyEnd:
+            markKey(MarkKey::End);
+            break;
+        case KeyPageUp:
+            markKey(MarkKey::PageUp);
+            break;
+        case KeyPageDown:
+            markKey(MarkKey::PageDown);
+            break;
+        case KeySpace:
+            markKey(MarkKey::Space);
+            break;
+        default: {
+            const bool letter = key >= 'A' && key <= 'Z';
+            if (ctrl || !(letter || (key >= '0' && key <= '9'))) return;
+            const char typed = static_cast<char>(letter && !shift ? key - 'A' + 'a' : key);
+            shown = list.input.Character(
+                list.SyncedMarks(), typed, static_cast<unsigned long>(State().polls) * 1000,
+                [&list](int row) { return list.rows.Cell(row, 0); }, sys::AnsiLowerTable());
+        }
+    }
+    if (shown >= 0) GridEnsureVisible(gadget.number, shown);
+}
+
 // A key the focused gadget handles itself.
 void GadgetKey(Gadget& gadget, int key, int modifiers) {
+    if (gadget.kind == GadgetKind::Grid) {
+        GridKey(gadget, key, modifiers);
+        return;
+    }
     if (modifiers != ModNone) return;
     switch (gadget.kind) {
         case GadgetKind::Button:
@@ -74,8 +126,8 @@ void GadgetKey(Gadget& gadget, int key, int modifiers) {
             }
             break;
         case GadgetKind::CheckList:
-            if (key == KeySpace && gadget.list->focusedRow >= 0) {
-                gadget.list->RowFlags(gadget.list->focusedRow) ^= kChecked;
+            if (const int row = gadget.list->SyncedMarks().Focus(); key == KeySpace && row >= 0) {
+                gadget.list->SetChecked(row, !gadget.list->Checked(row));
                 PushGadgetEvent(gadget, ContentChanged);
             }
             break;

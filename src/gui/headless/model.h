@@ -18,6 +18,8 @@
 #include "gui/cell_colours.h"
 #include "gui/grid_rows.h"
 #include "gui/gui.h"
+#include "gui/mark_input.h"
+#include "gui/row_marks.h"
 
 namespace gui::headless {
 
@@ -28,25 +30,29 @@ struct ListData {
     std::vector<std::string> headers;
     std::vector<int> widths;
     GridRows rows;
-    // kSelected | kChecked of each row, up to the last row whose flags were ever set: rows
-    // beyond have none, so appending a row costs nothing here.
-    std::vector<std::uint8_t> rowFlags;
-    std::uint8_t RowFlagsOf(int row) const {
-        return static_cast<std::size_t>(row) < rowFlags.size() ? rowFlags[row] : 0;
+    // Whether each row is checked, up to the last row ever checked: rows beyond are not, so
+    // appending a row costs nothing here.
+    std::vector<bool> checked;
+    bool Checked(int row) const {
+        return static_cast<std::size_t>(row) < checked.size() && checked[row];
     }
-    std::uint8_t& RowFlags(int row) {  // the row's flags, to be changed
-        if (static_cast<std::size_t>(row) >= rowFlags.size()) rowFlags.resize(row + 1);
-        return rowFlags[row];
+    void SetChecked(int row, bool on) {
+        if (static_cast<std::size_t>(row) >= checked.size()) checked.resize(row + 1);
+        checked[row] = on;
     }
-    int focusedRow = -1;
-    int anchorRow = -1;  // where a Shift+click range starts
+    // The marks, kept and changed by input as on every backend; their row count follows the
+    // rows (SyncedMarks).
+    RowMarks marks;
+    MarkInput input;
+    RowMarks& SyncedMarks() {
+        marks.Grow(rows.Rows());
+        return marks;
+    }
     int topRow = 0;
     bool checkBoxes = false;
     std::uint32_t background = 0xFFFFFF;
     CellColours colours;
 };
-constexpr std::uint8_t kSelected = 1;
-constexpr std::uint8_t kChecked = 2;
 
 struct SplitterData {
     int upper = 0;

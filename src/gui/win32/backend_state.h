@@ -1,5 +1,5 @@
 // The Win32 gadget library's own records: which window and gadget numbers stand for which
-// system handles, and what each gadget keeps beside its control (grid cells and colours,
+// system handles, and what each gadget keeps beside its control (the result grid's class,
 // tooltip texts, status-bar fields, the tray icon). One instance for the program's one
 // GUI thread.
 #pragma once
@@ -9,12 +9,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "gui/cell_colours.h"
-#include "gui/grid_rows.h"
 #include "gui/gui.h"
 
 namespace gui::win32 {
@@ -25,25 +22,6 @@ enum class GadgetKind { Frame, Label, Button, Combo, ListBox, Grid, CheckList, S
 // rows were cleared, then after twice as long each time, up to the last interval.
 constexpr DWORD kFirstBusyCountInterval = 250;
 constexpr DWORD kLastBusyCountInterval = 4000;
-
-// A grid column as the program set it: the control gets it at the next flush.
-struct GridColumn {
-    std::string header;
-    int width = 0;
-    bool operator==(const GridColumn&) const = default;
-};
-
-// What the virtual grid keeps beside the control: the rows with their cells, and whether
-// the control's item count lags behind them.
-struct GridData {
-    GridRows rows;
-    bool countDirty = false;
-    DWORD countSyncedAt = 0;  // GetTickCount of the last item count given to the control
-    DWORD busyCountInterval = kFirstBusyCountInterval;  // wait before the next busy count
-    std::vector<GridColumn> columns;                    // per shown column, as the program set it
-    std::vector<GridColumn> givenColumns;  // what the control holds, as it was last given
-    bool columnsChanged = false;           // since they were last given
-};
 
 // The rows of a check-box list, mirrored so GridCell can answer a stable view.
 struct CheckListData {
@@ -65,37 +43,9 @@ struct ListBoxClick {
     POINT at{};
 };
 
-// Selection and focus changes the program made to a list since the control was last
-// brought up to date: marking every row of a large grid becomes one message to the
-// control instead of two per row. Rows given one value in order from the first (every row
-// marked or unmarked) are only counted; the note per row is made once another change
-// comes, so marking tens of millions of rows takes no memory.
-struct PendingRowStates {
-    std::vector<signed char> selected;  // per row, once needed: -1 untouched, else 0 or 1
-    int touched = 0;                    // rows with a pending selection
-    signed char first = -1;             // the selection of the first of them
-    bool mixed = false;                 // whether any other differs from it
-    bool focusTouched = false;
-    int focusRow = -1;  // with focusTouched: the row that is to hold the focus, -1 none
-};
-
-// Column work done while the list draws nothing (WM_SETREDRAW off). Under Wine each column a
-// drawing list view gains, loses or resizes makes it lay out, scroll and repaint itself (tens
-// of milliseconds in the 32-bit program), so 2,000 columns took minutes; held, they take
-// milliseconds. While an action pumps, the list draws again at growing intervals (those of
-// the item count), so it keeps up with the screen; waiting, at once.
-struct HeldRedraw {
-    bool held = false;
-    DWORD since = 0;  // GetTickCount when the list stopped drawing
-    DWORD interval = kFirstBusyCountInterval;
-};
-
-// Whether every row of a list was marked, as the control said at one turn of the message
-// queue with that many rows (turn 0: not known).
-struct AllSelectedAnswer {
-    unsigned long turn = 0;
-    int rows = -1;
-    bool all = false;
+class Grid;  // gui/win32/grid/grid.h
+struct GridDeleter {
+    void operator()(Grid* grid) const;
 };
 
 struct GadgetRecord {
@@ -107,22 +57,7 @@ struct GadgetRecord {
     int droppedHeight = 0;  // combos: box and list together when dropped
     HWND tooltip = nullptr;
     std::string tooltipText;
-    CellColours cellColours;
-    bool coloursChanged = false;  // since the control was last told to repaint
-    PendingRowStates pendingRows;
-    AllSelectedAnswer allSelected;
-    // Grids: while set, a row is marked when the control does NOT select it. Marking every
-    // row is then a cleared selection and this flag, where a change of all items costs a
-    // list view that visits each one (Wine's) seconds per million rows under qemu, in one
-    // message that nothing can stop (grid_selection.cpp).
-    bool marksInverted = false;
-    // With the marks inverted: the rows the control selects (the unmarked ones) in order, read
-    // once and kept until the program or the user's input may have changed the selection.
-    // Wine's list view finds the next selected item by visiting every item up to it, so a
-    // look per row for the next unmarked one would make a copy of a million rows quadratic.
-    std::optional<std::vector<int>> unmarkedRows;
-    HeldRedraw heldRedraw;  // lists
-    std::unique_ptr<GridData> grid;
+    std::unique_ptr<Grid, GridDeleter> grid;  // the result grid, which owns its control
     std::unique_ptr<CheckListData> checkList;
     std::unique_ptr<SplitterData> splitter;
     ListBoxClick click;
@@ -161,9 +96,6 @@ struct Backend {
     std::map<HFONT, std::unique_ptr<FontMeasures>> fontMeasures;
     std::map<int, HICON> images;
     std::map<int, TrayRecord> trayIcons;
-    // Counts the looks at the message queue (from 1): input that changes a list's selection
-    // reaches the controls only at one of them.
-    unsigned long queueTurn = 1;
     bool stopKey = false;  // see TakeStopKey
 };
 
@@ -196,15 +128,15 @@ bool HandleControlMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lPara
 // Pieces the other files of the backend provide to each other.
 LRESULT CALLBACK SplitterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void DestroyGadget(int gadget);
-// Brings every grid's control up to date with its store: the item count, pending selection
-// changes, and a repaint of what is visible when cell colours changed. Runs before the loop
-// takes a message. `Busy` is for a look at the queue in the middle of an action, where the
-// item count of a growing grid may lag behind; `All` when the program waits or asks.
+// Brings every grid's control up to date with its records: the item count, the marks and
+// focus changed by the program, and a repaint of what is visible when cell colours changed. Runs
+// before the loop takes a message. `Busy` is for a look at the queue in the middle of an action,
+// where the item count of a growing grid may lag behind; `All` when the program waits or asks.
 enum class GridFlush { All, Busy };
 void FlushGridChanges(GridFlush flush = GridFlush::All);
-bool HandleGridNotify(GadgetRecord& record, int gadget, NMHDR* header, LRESULT& result);
-// Called with the user's input before the control it goes to sees it (grid_selection.cpp).
-void BeforeListInput(const MSG& message);
+// The grid's class behind a gadget number, or nullptr.
+Grid* FindGrid(int gadget);
+bool HandleGridNotify(GadgetRecord& record, NMHDR* header, LRESULT& result);
 bool DrawStatusImage(const DRAWITEMSTRUCT* item);
 void InstallListBoxClicks(HWND list);
 void RemoveTrayIconsOf(int window);

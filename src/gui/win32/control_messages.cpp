@@ -58,7 +58,7 @@ bool HandleNotify(NMHDR* header, LRESULT& result) {
             PushGadgetEvent(gadget, *record, RightDoubleClick);
             return true;
         default:
-            return HandleGridNotify(*record, gadget, header, result);
+            return HandleGridNotify(*record, header, result);
     }
 }
 

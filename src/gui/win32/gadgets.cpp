@@ -40,7 +40,8 @@ void DestroyGadget(int gadget) {
         DestroyGadget(record.splitter->upper);
         DestroyGadget(record.splitter->lower);
     }
-    DestroyWindow(record.hwnd);
+    // A grid destroys its own control with its class.
+    if (!record.grid) DestroyWindow(record.hwnd);
 }
 
 namespace {

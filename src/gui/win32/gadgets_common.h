@@ -12,7 +12,4 @@ HWND CreateGadgetControl(int window, int gadget, GadgetKind kind, const char* cl
                          const char* text);
 void FitComboHeight(const GadgetRecord& record);
 
-// Check-box lists: appending a row with its texts.
-bool CheckListAppendRow(GadgetRecord& record, const std::string_view* cells, int count);
-
 }  // namespace gui::win32

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/win32/check_list.h"
 #include "gui/win32/gadgets_common.h"
 
 namespace gui {

@@ -69,7 +69,6 @@ void RouteMessage(const MSG& message) {
             }
         }
     }
-    BeforeListInput(message);
     TranslateMessage(&message);
     DispatchMessageA(&message);
 }
@@ -83,7 +82,6 @@ using namespace win32;
 bool PollEvent(Event& event) {
     if (ProgramEvents().Pop(event)) return true;
     FlushGridChanges(GridFlush::Busy);
-    ++State().queueTurn;
     MSG message;
     if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return false;
     RouteMessage(message);
@@ -95,7 +93,6 @@ Event WaitEvent() {
     Event event;
     if (ProgramEvents().Pop(event)) return event;
     FlushGridChanges();
-    ++State().queueTurn;
     MSG message;
     if (GetMessageA(&message, nullptr, 0, 0) > 0) RouteMessage(message);
     if (!ProgramEvents().Pop(event)) event = Event{};
@@ -104,8 +101,7 @@ Event WaitEvent() {
 
 bool EventsPending() {
     if (!ProgramEvents().Empty()) return true;
-    FlushGridChanges();   // a repaint it asks for is pending work too
-    ++State().queueTurn;  // looking may deliver messages sent by other threads
+    FlushGridChanges();  // a repaint it asks for is pending work too
     MSG message;
     return PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE) != 0;
 }

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "gui/text_width.h"
-#include "gui/win32/grid_common.h"
+#include "gui/win32/grid/grid.h"
 
 namespace gui::win32 {
 
@@ -17,8 +17,8 @@ namespace {
 
 constexpr char kProbeText[] = "Probe Wg 123";
 
-HFONT ListFont(const GadgetRecord& record) {
-    HFONT font = reinterpret_cast<HFONT>(SendMessageA(record.hwnd, WM_GETFONT, 0, 0));
+HFONT ListFont(HWND list) {
+    HFONT font = reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0));
     return font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
@@ -34,13 +34,13 @@ bool MeasureCharacters(HFONT font, FontMeasures& measures) {
 
 // Autosizes both columns of a hidden list view like the grid, holding one probe row, and
 // keeps what it adds beyond the summed character widths.
-bool MeasurePadding(const GadgetRecord& record, HFONT font, FontMeasures& measures) {
-    const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(record.hwnd, GWL_STYLE)) &
-                        ~(LVS_OWNERDATA | WS_VISIBLE);
+bool MeasurePadding(HWND list, HFONT font, FontMeasures& measures) {
+    const DWORD style =
+        static_cast<DWORD>(GetWindowLongPtrA(list, GWL_STYLE)) & ~(LVS_OWNERDATA | WS_VISIBLE);
     HWND probe = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "", style, 0, 0, 200, 100,
-                                 GetParent(record.hwnd), nullptr, State().instance, nullptr);
+                                 GetParent(list), nullptr, State().instance, nullptr);
     if (!probe) return false;
-    const LRESULT extended = SendMessageA(record.hwnd, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0);
+    const LRESULT extended = SendMessageA(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0);
     SendMessageA(probe, LVM_SETEXTENDEDLISTVIEWSTYLE, static_cast<WPARAM>(extended), extended);
     SendMessageA(probe, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     for (int column = 0; column < 2; ++column) {
@@ -71,46 +71,33 @@ bool MeasurePadding(const GadgetRecord& record, HFONT font, FontMeasures& measur
 // The measures of the grid's font, taken once; nullptr when they cannot be taken now, as
 // when the system is short of memory. Failed measures are never kept: they would size every
 // later column wrongly.
-const FontMeasures* MeasuresFor(const GadgetRecord& record) {
-    HFONT font = ListFont(record);
+const FontMeasures* MeasuresFor(HWND list) {
+    HFONT font = ListFont(list);
     auto& cache = State().fontMeasures;
     auto found = cache.find(font);
     if (found != cache.end()) return found->second.get();
     auto measures = std::make_unique<FontMeasures>();
-    if (!MeasureCharacters(font, *measures) || !MeasurePadding(record, font, *measures))
+    if (!MeasureCharacters(font, *measures) || !MeasurePadding(list, font, *measures))
         return nullptr;
     return cache.emplace(font, std::move(measures)).first->second.get();
 }
 
 }  // namespace
 
-void MeasureNewRows(GadgetRecord& record) {
-    if (!record.grid) return;
-    if (const FontMeasures* measures = MeasuresFor(record))
-        record.grid->rows.MeasureNewRows(measures->charWidths);
+void Grid::MeasureNewRows() {
+    if (const FontMeasures* measures = MeasuresFor(Hwnd()))
+        rows_.MeasureNewRows(measures->charWidths);
+}
+
+void Grid::FitColumn(int column) {
+    if (column < 0 || column >= ColumnCount()) return;
+    HoldRedraw();
+    const FontMeasures* measures = MeasuresFor(Hwnd());
+    if (!measures) return;  // the column keeps its width
+    const int widest = rows_.WidestCellWidth(column, measures->charWidths);
+    columns_[static_cast<std::size_t>(column)].width =
+        FittedColumnWidth(widest, measures->padding[column == 0 ? 0 : 1]);
+    columnsChanged_ = true;
 }
 
 }  // namespace gui::win32
-
-namespace gui {
-
-using namespace win32;
-
-void GridFitColumn(int gadget, int column) {
-    GadgetRecord* record = FindList(gadget);
-    if (!record || column < 0 || column >= ListColumnCount(*record)) return;
-    HoldRedraw(*record);
-    if (record->kind == GadgetKind::CheckList) {
-        // A short list: the control measures it itself, check box included.
-        SendMessageA(record->hwnd, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), LVSCW_AUTOSIZE);
-        return;
-    }
-    const FontMeasures* measures = MeasuresFor(*record);
-    if (!measures) return;  // the column keeps its width
-    const int widest = record->grid->rows.WidestCellWidth(column, measures->charWidths);
-    record->grid->columns[static_cast<std::size_t>(column)].width =
-        FittedColumnWidth(widest, measures->padding[column == 0 ? 0 : 1]);
-    record->grid->columnsChanged = true;
-}
-
-}  // namespace gui

@@ -1,0 +1,140 @@
+// The result grid on Win32: a virtual report list view (LVS_OWNERDATA) over the program's
+// own records of everything the grid shows: its columns, its rows in the compact cell store,
+// the cells' colours and the rows' marks. The control holds none of it; it asks for what it
+// paints (grid_paint.cpp). Its selection is never used: the user's clicks and keys reach the
+// grid first and change the marks by a list view's rules (grid_input.cpp, gui/mark_input.h),
+// and the grid paints the marked rows itself, so no input and no marking costs time per row.
+//
+// Everything the grid does is in this folder: grid.cpp (the control, columns, rows, cells and
+// colours, and bringing the control up to date once per look at the message queue),
+// grid_input.cpp, grid_paint.cpp and grid_fit.cpp (sizing a column to its widest cell).
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "gui/cell_colours.h"
+#include "gui/grid_rows.h"
+#include "gui/mark_input.h"
+#include "gui/row_marks.h"
+#include "gui/win32/backend_state.h"
+
+namespace gui::win32 {
+
+// A window that is destroyed with its owner.
+struct WindowDestroyer {
+    void operator()(HWND hwnd) const { DestroyWindow(hwnd); }
+};
+using UniqueWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDestroyer>;
+
+// A grid column as the program set it: the control gets it at the next flush.
+struct GridColumn {
+    std::string header;
+    int width = 0;
+    bool operator==(const GridColumn&) const = default;
+};
+
+class Grid {
+  public:
+    // Makes the control, a child of `parent` under the gadget number, with one column; null
+    // when the system cannot make it.
+    static std::unique_ptr<Grid> Create(HWND parent, int gadget, int x, int y, int width,
+                                        int height, const std::string& firstHeader, int firstWidth);
+    ~Grid();
+    Grid(const Grid&) = delete;
+    Grid& operator=(const Grid&) = delete;
+
+    HWND Hwnd() const { return control_.get(); }
+
+    // Columns, as the program set them; the control gets them at the next flush.
+    int ColumnCount() const { return rows_.Columns(); }
+    void RemoveColumn(int column);
+    void InsertColumn(int column, const std::string& header, int width);
+    void SetHeader(int column, const std::string& header);
+    // The header as the control holds it (the columns are given first).
+    std::string Header(int column);
+    int ColumnWidth(int column);
+    void FitColumn(int column);  // grid_fit.cpp
+
+    // Rows and cells. Columns and rows out of range read as empty.
+    void ClearRows();
+    bool AppendRow(const std::string_view* cells, int count);
+    int RowCount() const { return rows_.Rows(); }
+    std::string_view Cell(int row, int column) const { return rows_.Cell(row, column); }
+
+    void SetCellColour(int row, int column, std::uint32_t colour);
+    std::int64_t CellColour(int row, int column) const { return colours_.Get(row, column); }
+    void SetBackground(std::uint32_t colour);
+
+    // The marks, for the program to read and set; a change shows at the next flush.
+    const RowMarks& Marks() {
+        marks_.Grow(rows_.Rows());
+        return marks_;
+    }
+    RowMarks& ChangeMarks() {
+        marksChanged_ = true;
+        marks_.Grow(rows_.Rows());
+        return marks_;
+    }
+    void EnsureVisible(int row);
+    int TopRow();
+
+    // Brings the control up to date before the loop takes a message (see GridFlush).
+    void Flush(GridFlush flush);
+    // Notifications of the control: the cells' texts and the custom drawing (grid_paint.cpp).
+    bool Notify(NMHDR* header, LRESULT& result);
+
+  private:
+    Grid(HWND control, const std::string& firstHeader, int firstWidth);
+
+    // grid.cpp
+    void GiveColumns();
+    void HoldRedraw();
+    void ReleaseRedraw(GridFlush flush);
+    void SyncItemCount();
+    void FlushItemCount(GridFlush flush);
+    // Repaints the rows and gives the control the focus row, which it outlines.
+    void ShowMarks();
+    // grid_fit.cpp
+    void MeasureNewRows();
+    // grid_input.cpp
+    static LRESULT CALLBACK InputProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR id, DWORD_PTR self);
+    bool HandleInput(UINT message, WPARAM wParam, LPARAM lParam);
+    int RowAt(LPARAM point) const;
+    GridView View() const;
+    // grid_paint.cpp
+    LRESULT CustomDraw(NMLVCUSTOMDRAW* draw);
+    void PaintCell(HDC dc, int row, int column, COLORREF background, COLORREF text) const;
+
+    UniqueWindow control_;
+    int gadget_ = 0;
+    GridRows rows_;
+    std::vector<GridColumn> columns_;       // per shown column, as the program set it
+    std::vector<GridColumn> givenColumns_;  // what the control holds, as it was last given
+    bool columnsChanged_ = false;
+    CellColours colours_;
+    bool coloursChanged_ = false;
+    RowMarks marks_;
+    bool marksChanged_ = false;
+    MarkInput input_;
+    bool leftCaptured_ = false;  // the left button went down on the grid and is still held
+    // The item count follows the store: exactly while the program waits, at growing
+    // intervals while an action pumps (grid.cpp).
+    bool countDirty_ = false;
+    DWORD countSyncedAt_ = 0;
+    DWORD busyCountInterval_ = kFirstBusyCountInterval;
+    // Column work done while the list draws nothing (grid.cpp).
+    bool redrawHeld_ = false;
+    DWORD redrawHeldSince_ = 0;
+    DWORD redrawInterval_ = kFirstBusyCountInterval;
+};
+
+}  // namespace gui::win32

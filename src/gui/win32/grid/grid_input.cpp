@@ -1,0 +1,137 @@
+// The user's input on the grid: every click and key that a list view would turn into a change
+// of its selection is taken here, before the control sees it, and changes the grid's marks by
+// the same rules (gui/mark_input.h). The control gets the rest (scrolling, the header, Left
+// and Right), none of which selects anything. The clicks are reported as the control reports
+// them (NM_CLICK and the like), as gadget events.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "gui/event_queue.h"
+#include "gui/win32/grid/grid.h"
+#include "sys/sys.h"
+
+namespace gui::win32 {
+
+namespace {
+
+bool IsKeyDown(int virtualKey) {
+    return (GetKeyState(virtualKey) & 0x8000) != 0;
+}
+
+bool MarkKeyOf(WPARAM virtualKey, MarkKey& key) {
+    switch (virtualKey) {
+        case VK_UP:
+            key = MarkKey::Up;
+            return true;
+        case VK_DOWN:
+            key = MarkKey::Down;
+            return true;
+        case VK_HOME:
+            key = MarkKey::Home;
+            return true;
+        case VK_END:
+            key = MarkKey::End;
+            return true;
+        case VK_PRIOR:
+            key = MarkKey::PageUp;
+            return true;
+        case VK_NEXT:
+            key = MarkKey::PageDown;
+            return true;
+        case VK_SPACE:
+            key = MarkKey::Space;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+int Grid::RowAt(LPARAM point) const {
+    LVHITTESTINFO hit{};
+    hit.pt = POINT{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
+    const int row =
+        static_cast<int>(SendMessageA(Hwnd(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    return row >= 0 && row < RowCount() ? row : -1;
+}
+
+GridView Grid::View() const {
+    GridView view;
+    view.topRow = static_cast<int>(SendMessageA(Hwnd(), LVM_GETTOPINDEX, 0, 0));
+    view.rowsPerPage = static_cast<int>(SendMessageA(Hwnd(), LVM_GETCOUNTPERPAGE, 0, 0));
+    return view;
+}
+
+// Answers true when the input was the grid's: the control then never sees it.
+bool Grid::HandleInput(UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto report = [this](int subKind) {
+        HWND parent = GetParent(Hwnd());
+        ProgramEvents().Push(
+            Event{GadgetEvent, WindowNumberOf(GetAncestor(parent, GA_ROOT)), gadget_, subKind});
+    };
+    int shown = -1;
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDBLCLK: {
+            if (GetFocus() != Hwnd()) ::SetFocus(Hwnd());
+            const int row = RowAt(lParam);
+            const bool shift = (wParam & MK_SHIFT) != 0;
+            const bool ctrl = (wParam & MK_CONTROL) != 0;
+            if (message == WM_LBUTTONDOWN) {
+                shown = input_.LeftPress(ChangeMarks(), row, shift, ctrl);
+                SetCapture(Hwnd());
+                leftCaptured_ = true;
+            } else if (message == WM_LBUTTONDBLCLK) {
+                report(LeftDoubleClick);  // the second press of a double-click marks nothing
+            } else {
+                shown = input_.RightPress(ChangeMarks(), row, shift, ctrl);
+                report(message == WM_RBUTTONDOWN ? RightClick : RightDoubleClick);
+            }
+            break;
+        }
+        case WM_LBUTTONUP:
+            if (!leftCaptured_) return true;
+            leftCaptured_ = false;
+            ReleaseCapture();
+            input_.LeftRelease(ChangeMarks(), RowAt(lParam));
+            report(LeftClick);
+            break;
+        case WM_CAPTURECHANGED:
+            leftCaptured_ = false;
+            return false;
+        case WM_RBUTTONUP:
+            return true;
+        case WM_KEYDOWN: {
+            MarkKey key;
+            if (!MarkKeyOf(wParam, key)) return false;
+            shown =
+                input_.Key(ChangeMarks(), key, IsKeyDown(VK_SHIFT), IsKeyDown(VK_CONTROL), View());
+            break;
+        }
+        case WM_CHAR:
+            if (wParam < ' ') return false;
+            shown = input_.Character(
+                ChangeMarks(), static_cast<char>(wParam), GetTickCount(),
+                [this](int row) { return Cell(row, 0); }, sys::AnsiLowerTable());
+            break;
+        default:
+            return false;
+    }
+    if (marksChanged_) {
+        marksChanged_ = false;
+        ShowMarks();
+    }
+    EnsureVisible(shown);
+    return true;
+}
+
+LRESULT CALLBACK Grid::InputProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR self) {
+    if (reinterpret_cast<Grid*>(self)->HandleInput(message, wParam, lParam)) return 0;
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace gui::win32

@@ -1,0 +1,148 @@
+// What the grid shows beside its texts: the marked rows, in the colours a list view gives the
+// rows it selects, and the cells' own colours. The control asks for every cell it paints.
+//
+// A marked row shows the selection colours whatever colours its cells have; a cell with a
+// colour of its own (Find all colours the cells it scans) keeps it as a frame inside the cell,
+// so that both the mark and the find show.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "gui/text_width.h"
+#include "gui/win32/grid/grid.h"
+
+namespace gui::win32 {
+
+namespace {
+
+constexpr int kColourFrame = 3;  // pixels of a cell's own colour inside a marked cell
+
+// Copies the cell into the control's buffer (the store's texts are not NUL-terminated).
+void CopyCellText(std::string_view text, NMLVDISPINFOA& info) {
+    LVITEMA& item = info.item;
+    if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
+    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(item.cchTextMax - 1));
+    for (std::size_t i = 0; i < length; ++i) item.pszText[i] = static_cast<unsigned char>(text[i]);
+    item.pszText[length] = 0;
+}
+
+void CopyCellText(std::string_view text, NMLVDISPINFOW& info) {
+    LVITEMW& item = info.item;
+    if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
+    const int length = MultiByteToWideChar(
+        CP_ACP, 0, text.data(),
+        static_cast<int>(std::min<std::size_t>(text.size(), item.cchTextMax - 1)), item.pszText,
+        item.cchTextMax - 1);
+    item.pszText[length] = 0;
+}
+
+COLORREF ListColour(HWND hwnd, UINT message, int fallback) {
+    const auto colour = static_cast<COLORREF>(SendMessageA(hwnd, message, 0, 0));
+    return colour == CLR_DEFAULT || colour == CLR_NONE ? GetSysColor(fallback) : colour;
+}
+
+void FillBox(HDC dc, const RECT& box, COLORREF colour) {
+    SetBkColor(dc, colour);
+    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &box, nullptr, 0, nullptr);
+}
+
+}  // namespace
+
+// Paints a cell whole: its background, then its text as the list view places it. List views
+// differ in what they do with a colour the custom drawing answers (Wine's, in full-row
+// selection, ignores it for sub-items and fills at most behind the text), so the cell is not
+// left to them.
+void Grid::PaintCell(HDC dc, int row, int column, COLORREF background, COLORREF text) const {
+    RECT cell{};
+    cell.top = column;
+    cell.left = column == 0 ? LVIR_LABEL : LVIR_BOUNDS;
+    SendMessageA(Hwnd(), LVM_GETSUBITEMRECT, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&cell));
+    const int saved = SaveDC(dc);
+    FillBox(dc, cell, background);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, text);
+    constexpr int kTextMargin = 6;  // a list view's gap between cell edge and text
+    RECT box = cell;
+    box.left += column == 0 ? kTextMargin / 3 : kTextMargin;
+    box.right -= kTextMargin;
+    const std::string_view shown = Cell(row, column).substr(0, kShownCellBytes);
+    DrawTextA(dc, shown.data(), static_cast<int>(shown.size()), &box,
+              DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    RestoreDC(dc, saved);
+}
+
+LRESULT Grid::CustomDraw(NMLVCUSTOMDRAW* draw) {
+    const int row = static_cast<int>(draw->nmcd.dwItemSpec);
+    switch (draw->nmcd.dwDrawStage) {
+        case CDDS_PREPAINT:
+            return colours_.Empty() && !Marks().AnyMarked() ? CDRF_DODEFAULT : CDRF_NOTIFYITEMDRAW;
+        case CDDS_ITEMPREPAINT:
+            return Marks().Marked(row) || colours_.RowHasColours(row) ? CDRF_NOTIFYSUBITEMDRAW
+                                                                      : CDRF_DODEFAULT;
+        case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
+            HDC dc = draw->nmcd.hdc;
+            if (!dc) return CDRF_DODEFAULT;
+            const int column = draw->iSubItem;
+            const std::int64_t colour = colours_.Get(row, column);
+            if (Marks().Marked(row)) {
+                // As the list view shows its selection: highlighted while it has the focus,
+                // greyed without it (LVS_SHOWSELALWAYS).
+                const bool focused = GetFocus() == Hwnd();
+                PaintCell(dc, row, column, GetSysColor(focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE),
+                          GetSysColor(focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT));
+                if (colour >= 0) {
+                    RECT cell{};
+                    cell.top = column;
+                    cell.left = column == 0 ? LVIR_LABEL : LVIR_BOUNDS;
+                    SendMessageA(Hwnd(), LVM_GETSUBITEMRECT, static_cast<WPARAM>(row),
+                                 reinterpret_cast<LPARAM>(&cell));
+                    HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(colour));
+                    for (int i = 0; i < kColourFrame; ++i) {
+                        FrameRect(dc, &cell, brush);
+                        InflateRect(&cell, -1, -1);
+                    }
+                    DeleteObject(brush);
+                }
+            } else if (colour >= 0) {
+                PaintCell(dc, row, column, static_cast<COLORREF>(colour),
+                          ListColour(Hwnd(), LVM_GETTEXTCOLOR, COLOR_WINDOWTEXT));
+            } else {
+                return CDRF_DODEFAULT;
+            }
+            return CDRF_SKIPDEFAULT;
+        }
+        default:
+            return CDRF_DODEFAULT;
+    }
+}
+
+bool Grid::Notify(NMHDR* header, LRESULT& result) {
+    switch (header->code) {
+        case LVN_GETDISPINFOA: {
+            auto* info = reinterpret_cast<NMLVDISPINFOA*>(header);
+            CopyCellText(Cell(info->item.iItem, info->item.iSubItem), *info);
+            result = 0;
+            return true;
+        }
+        case LVN_GETDISPINFOW: {
+            auto* info = reinterpret_cast<NMLVDISPINFOW*>(header);
+            CopyCellText(Cell(info->item.iItem, info->item.iSubItem), *info);
+            result = 0;
+            return true;
+        }
+        case NM_CUSTOMDRAW:
+            result = CustomDraw(reinterpret_cast<NMLVCUSTOMDRAW*>(header));
+            return true;
+        case NM_SETFOCUS:
+        case NM_KILLFOCUS:
+            // The marked rows change colour with the focus.
+            if (Marks().AnyMarked()) InvalidateRect(Hwnd(), nullptr, FALSE);
+            return false;
+        default:
+            return false;
+    }
+}
+
+}  // namespace gui::win32
