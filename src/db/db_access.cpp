@@ -33,13 +33,21 @@ using Clock = std::chrono::steady_clock;
 // would bring the time between two calls near the pump's interval under qemu.
 constexpr int ProgressOps = 1000;
 
+// A callback of the engine found the stop key: the call in progress is one that the stop
+// cut (see NoteStop).
+void MarkCutByStop(void* record) {
+    static_cast<DbConnection*>(record)->stopCut = true;
+}
+
 // The engine's progress callback: the windows stay painted through a step that runs long
 // (before the first row, a sort, an aggregate, a record count) as the fill keeps them painted
 // between rows, and the stop key ends the statement: the call in progress then answers
 // SQLITE_INTERRUPT, which reads as the end of the rows or a failed prepare.
-int PumpDuringStep(void*) {
+int PumpDuringStep(void* record) {
     PumpEvents();
-    return StopRequested() ? 1 : 0;
+    if (!StopRequested()) return 0;
+    MarkCutByStop(record);
+    return 1;
 }
 
 // The engine's busy handler, in place of its own busy timeout, which sleeps for the whole
@@ -55,10 +63,25 @@ int WaitForLock(void* record, int attempts) {
     if (attempts == 0) lockWaitStart = now;
     const auto timeout =
         std::chrono::milliseconds(static_cast<DbConnection*>(record)->busyTimeoutMs);
-    if (StopRequested() || now - lockWaitStart >= timeout) return 0;
-    sqlite3_sleep(LockWaitSliceMs);
-    PumpEventsNow();
-    return StopRequested() ? 0 : 1;
+    if (!StopRequested()) {
+        if (now - lockWaitStart >= timeout) return 0;
+        sqlite3_sleep(LockWaitSliceMs);
+        PumpEventsNow();
+        if (!StopRequested()) return 1;
+    }
+    MarkCutByStop(record);
+    return 0;
+}
+
+// Records whether the engine's answer to a prepare or a step is a failure that the stop key
+// caused: the engine was interrupted, or gave up a lock it could not have, and one of the
+// callbacks above found the key during this call (stopCut is cleared before each call). The
+// key alone proves nothing: when it comes after the engine's last callback, the call ends as
+// it would have without it.
+void NoteStop(DbConnection& connection, int answer) {
+    const int primary = answer & 0xFF;
+    connection.stoppedByUser =
+        connection.stopCut && (primary == SQLITE_INTERRUPT || primary == SQLITE_BUSY);
 }
 
 std::vector<std::unique_ptr<DbConnection>>& Connections() {
@@ -182,7 +205,7 @@ DbHandle DbOpen(const std::string& path) {
     record->busyTimeoutMs = dbOpenSettings.busyTimeoutMs;
     sqlite3_busy_handler(engine, WaitForLock, record.get());
     if (dbOpenSettings.progressPump)
-        sqlite3_progress_handler(engine, ProgressOps, PumpDuringStep, nullptr);
+        sqlite3_progress_handler(engine, ProgressOps, PumpDuringStep, record.get());
     Connections().push_back(std::move(record));
     return Connections().back().get();
 }
@@ -196,9 +219,12 @@ bool DbQueryUtf8(DbHandle connection, const std::string& utf8Text) {
     FinishStatement(*connection);
     connection->lastStepOk = true;
     sqlite3_stmt* statement = nullptr;
+    connection->stopCut = false;
     // Length -1: the text ends at its zero byte; the tail after the first statement is ignored.
-    if (sqlite3_prepare_v2(connection->engine, utf8Text.c_str(), -1, &statement, nullptr) !=
-        SQLITE_OK) {
+    const int answer =
+        sqlite3_prepare_v2(connection->engine, utf8Text.c_str(), -1, &statement, nullptr);
+    NoteStop(*connection, answer);
+    if (answer != SQLITE_OK) {
         sqlite3_finalize(statement);
         return false;
     }
@@ -207,14 +233,22 @@ bool DbQueryUtf8(DbHandle connection, const std::string& utf8Text) {
 }
 
 bool DbNextRow(DbHandle connection) {
-    if (!connection || !connection->statement) return false;
+    if (!connection) return false;
+    connection->stoppedByUser = false;
+    if (!connection->statement) return false;
+    connection->stopCut = false;
     const int answer = sqlite3_step(connection->statement);
+    NoteStop(*connection, answer);
     connection->lastStepOk = answer == SQLITE_ROW || answer == SQLITE_DONE;
     return answer == SQLITE_ROW;
 }
 
 bool DbLastStepOk(DbHandle connection) {
     return connection && connection->lastStepOk;
+}
+
+bool DbStoppedByUser(DbHandle connection) {
+    return connection && connection->stoppedByUser;
 }
 
 int DbColumnCount(DbHandle connection) {

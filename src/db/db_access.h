@@ -14,7 +14,7 @@ using DbHandle = DbConnection*;  // nullptr is none
 // never creates a file. None on failure. A lock another program holds is waited for up to
 // 20000 ms. While the engine works and while it waits, the windows are pumped (PumpEvents)
 // and a stop key (StopRequested) ends the statement: the step or prepare in progress then
-// fails, the rows read before it stay valid.
+// fails (DbStoppedByUser), the rows read before it stay valid.
 DbHandle DbOpen(const std::string& path);
 // Finalises the current statement, then prepares the first statement of the text. True
 // when prepared (also for a text holding no statement: then there is no current statement).
@@ -27,6 +27,12 @@ bool DbNextRow(DbHandle connection);
 // How the last DbNextRow ended: true when it delivered a row or reached the end cleanly,
 // false when the engine reported an error (lock past the timeout, damaged page, ...).
 bool DbLastStepOk(DbHandle connection);
+// Whether the last DbQuery, DbQueryUtf8 or DbNextRow on the connection failed because the stop
+// key cut it: the engine gave up when one of its callbacks, running during that call, found
+// StopRequested (it was interrupted, or its wait for a lock was ended). False after a call
+// that succeeded or failed for any other reason, even while StopRequested holds (the key came
+// when the engine no longer asked), and for the handle none.
+bool DbStoppedByUser(DbHandle connection);
 int DbColumnCount(DbHandle connection);
 // Engine's name for the column, unconverted bytes; empty when there is none.
 std::string DbColumnName(DbHandle connection, int index);

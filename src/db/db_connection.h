@@ -11,6 +11,8 @@ struct DbConnection {
     sqlite3* engine = nullptr;          // never null while the record exists
     sqlite3_stmt* statement = nullptr;  // the statement in progress, or none
     bool lastStepOk = true;             // false when the last step ended in an error
+    bool stopCut = false;               // a callback of the call in progress answered the stop
+    bool stoppedByUser = false;         // the last DbQuery or DbNextRow failed for the stop
     int busyTimeoutMs = 0;              // how long WaitForLock waits for one lock
 };
 

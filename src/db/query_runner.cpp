@@ -31,8 +31,8 @@ constexpr char StoppedEarlyMessage[] = "The query stopped early after ";
 constexpr char EngineErrorEnd[] = " lines of data, the database reported an error";
 constexpr char NoMemoryEnd[] = " lines of data, there was not enough memory for more";
 constexpr char StoppedEnd[] = " lines of data, the user stopped it";
-// The stop key came before the statement gave its first row: while it was prepared or waited
-// for a lock. The grid keeps what it showed, as for a statement that could not be prepared.
+// The stop key cut the statement while it was prepared or waited for a lock there. The grid
+// keeps what it showed, as for a statement that could not be prepared.
 constexpr char StoppedBeforeMessage[] = "The query was stopped by the user before it began";
 
 enum class FillEnd { Complete, EngineError, OutOfMemory, Stopped };
@@ -70,11 +70,10 @@ void FitColumns(int n) {
     }
 }
 
-// Appends one grid row per result row until the rows end, the engine fails, the user stops
-// the statement (its step then fails) or the grid can hold no more. The row is assembled as
-// views into the engine's row or into per-column buffers that are reused from row to row, so
-// the loop allocates nothing per cell. A converted value too large for its buffer ends the
-// fill like a full grid.
+// Appends one grid row per result row until the rows end, the engine fails, the stop key cuts
+// a step or the grid can hold no more. The row is assembled as views into the engine's row or
+// into per-column buffers that are reused from row to row, so the loop allocates nothing per
+// cell. A converted value too large for its buffer ends the fill like a full grid.
 FillEnd FillRows(int n) {
     try {
         std::vector<std::string> buffers(static_cast<std::size_t>(n));
@@ -88,9 +87,10 @@ FillEnd FillRows(int n) {
     } catch (const std::bad_alloc&) {
         return FillEnd::OutOfMemory;
     }
-    // A statement that ended cleanly is complete, even when the stop key came at its end.
+    // A statement that ended cleanly is complete, and one that failed by itself reports the
+    // failure, even when the stop key came meanwhile.
     if (DbLastStepOk(AppState.Db)) return FillEnd::Complete;
-    return StopRequested() ? FillEnd::Stopped : FillEnd::EngineError;
+    return DbStoppedByUser(AppState.Db) ? FillEnd::Stopped : FillEnd::EngineError;
 }
 
 void ReportFill(FillEnd end) {
@@ -128,7 +128,7 @@ void RunStatement() {
     ShowStatementRunning();
     RemoveColumns();
     if (!DbQuery(AppState.Db, AppState.QueryText)) {
-        if (StopRequested())
+        if (DbStoppedByUser(AppState.Db))
             ShowStatus(StatusInfo, StoppedBeforeMessage);
         else
             ShowStatus(StatusError, NotRetrievedMessage);

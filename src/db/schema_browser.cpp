@@ -10,7 +10,6 @@
 
 #include "base/app_state.h"
 #include "base/ids.h"
-#include "base/pump.h"
 #include "base/status.h"
 #include "base/text_conversion.h"
 #include "db/db_access.h"
@@ -26,9 +25,19 @@ constexpr char NoColumnsMessage[] = "The column information could not be retriev
 constexpr char NoCountMessage[] = "Could not get the number of records in the database";
 constexpr char UnwritableNameMessage[] = "] holds characters that cannot be written in a query";
 
-// A statement that failed because the user stopped it says so instead of its failure.
-void ShowFailure(const char* message) {
-    if (StopRequested())
+// How a schema statement ended: whole, failed (or never ran), or cut by the stop key.
+enum class StatementEnd { Whole, Failed, Stopped };
+
+// The end of the last statement on Db, given whether it was had whole.
+StatementEnd EndOfStatement(bool whole) {
+    if (whole) return StatementEnd::Whole;
+    return DbStoppedByUser(AppState.Db) ? StatementEnd::Stopped : StatementEnd::Failed;
+}
+
+// A statement that the stop key cut says so instead of its failure message; the key alone,
+// given when no statement ran or after the engine's last look at it, changes nothing.
+void ShowFailure(StatementEnd end, const char* message) {
+    if (end == StatementEnd::Stopped)
         ShowStatementStopped();
     else
         ShowStatus(StatusError, message);
@@ -98,42 +107,43 @@ gui::OpenFileRequest DatabaseOpenRequest() {
     return request;
 }
 
-// Fills ColumnList and ColumnInfo from the table_info pragma of CurrentTable; false when the
-// listing could not be had whole (then both keep their contents).
-bool ListColumns() {
-    if (AppState.CurrentTable.empty()) return false;
+// Fills ColumnList and ColumnInfo from the table_info pragma of CurrentTable; unless the
+// listing was had whole, both keep their contents. Without a current table no statement runs
+// and the listing has failed.
+StatementEnd ListColumns() {
+    if (AppState.CurrentTable.empty()) return StatementEnd::Failed;
     const std::string statement =
         "PRAGMA table_info(" + QuotedIdentifier(AppState.CurrentTableStored) + ")";
-    if (!DbQueryUtf8(AppState.Db, statement)) return false;
+    if (!DbQueryUtf8(AppState.Db, statement)) return EndOfStatement(false);
     std::vector<ColumnInfoEntry> columns;
     while (DbNextRow(AppState.Db)) {
         columns.push_back({DbColumnText(AppState.Db, 1), DbColumnText(AppState.Db, 2),
                            DbColumnStored(AppState.Db, 1)});
     }
     // A listing cut short by the engine (lock, damaged file) must not pass for a whole one.
-    const bool complete = DbLastStepOk(AppState.Db);
+    const StatementEnd end = EndOfStatement(DbLastStepOk(AppState.Db));
     DbFinish(AppState.Db);
-    if (!complete) return false;
+    if (end != StatementEnd::Whole) return end;
     std::vector<std::string> shown;
     shown.reserve(columns.size());
     for (const ColumnInfoEntry& entry : columns) shown.push_back(entry.Name);
     gui::SetItems(ColumnList, shown);
     AppState.ColumnInfo = std::move(columns);
-    return true;
+    return StatementEnd::Whole;
 }
 
 // The names of the database's tables but "sqlite_sequence", ascending, as the database has
-// them; false when they could not be had whole.
-bool ReadTableNames(std::vector<std::string>& names) {
+// them; they count only when had whole.
+StatementEnd ReadTableNames(std::vector<std::string>& names) {
     if (!DbQuery(AppState.Db, "Select name FROM sqlite_master WHERE type='table' ORDER BY name"))
-        return false;
+        return EndOfStatement(false);
     while (DbNextRow(AppState.Db)) {
         std::string name = DbColumnStored(AppState.Db, 0);
         if (name != "sqlite_sequence") names.push_back(std::move(name));
     }
-    const bool complete = DbLastStepOk(AppState.Db);
+    const StatementEnd end = EndOfStatement(DbLastStepOk(AppState.Db));
     DbFinish(AppState.Db);
-    return complete;
+    return end;
 }
 
 // Makes the item of TableList at `index` (-1 for none) the current table.
@@ -178,14 +188,15 @@ void OpenDatabase() {
 void GetTableNames() {
     std::vector<std::string> names;
     ShowStatementRunning();
-    if (ReadTableNames(names)) {
+    const StatementEnd end = ReadTableNames(names);
+    if (end == StatementEnd::Whole) {
         std::vector<std::string> shown;
         shown.reserve(names.size());
         for (const std::string& name : names) shown.push_back(Utf8ToLatin1(name));
         gui::SetItems(TableList, shown);
         AppState.StoredTableNames = std::move(names);
     } else {
-        ShowFailure(NoTableNamesMessage);
+        ShowFailure(end, NoTableNamesMessage);
     }
     AppState.LastAction = "GetTableNames";
 }
@@ -201,12 +212,14 @@ void ShowTableColumns() {
         ChooseTable(gui::SelectedItem(TableList));
     }
     ShowStatementRunning();
-    if (!ListColumns()) {
-        ShowFailure(NoColumnsMessage);
+    const StatementEnd end = ListColumns();
+    if (end != StatementEnd::Whole) {
+        ShowFailure(end, NoColumnsMessage);
     } else {
         ShowStatus(StatusCount, CountRecords(RecordCountStatement(AppState.CurrentTableStored)));
-        // A stopped count keeps its message in view.
-        if (!StopRequested())
+        // A count that the stop key cut keeps its message in view; the count is the last
+        // statement on Db.
+        if (!DbStoppedByUser(AppState.Db))
             ShowStatus(StatusInfo, "Current table name is [ " + AppState.CurrentTable + "]");
     }
     AppState.LastAction = "GetColumnName";
@@ -221,7 +234,7 @@ std::string CountRecords(const std::string& utf8Statement) {
         DbFinish(AppState.Db);
     }
     if (!counted) {
-        ShowFailure(NoCountMessage);
+        ShowFailure(EndOfStatement(false), NoCountMessage);
         return "0";
     }
     return answer;

@@ -221,6 +221,7 @@ TEST_F(DbAccess, TheHandleNoneIsAcceptedEverywhere) {
     EXPECT_FALSE(DbQuery(nullptr, "SELECT 1"));
     EXPECT_FALSE(DbNextRow(nullptr));
     EXPECT_FALSE(DbLastStepOk(nullptr));
+    EXPECT_FALSE(DbStoppedByUser(nullptr));
     EXPECT_EQ(DbColumnCount(nullptr), 0);
     EXPECT_EQ(DbColumnName(nullptr, 0), "");
     EXPECT_EQ(DbColumnText(nullptr, 0), "");
