@@ -78,7 +78,9 @@ WriteEnd WriteRows(DumpBuffer& buffer, char delimiter, char separator, int& line
         buffer.PutLineEnd();
         if (buffer.Failed()) return WriteEnd::Failed;
         lines = r + 1;
-        if (StopRequested()) return buffer.Flush() ? WriteEnd::Stopped : WriteEnd::Failed;
+        // A key seen at the last row stops nothing: the dump is complete.
+        if (StopRequested() && lines < rows)
+            return buffer.Flush() ? WriteEnd::Stopped : WriteEnd::Failed;
         // The clock is read every RowsPerClockLook rows only: a row of the usual size takes
         // under a microsecond, and the pace wanted is only that of the display.
         if (r == 0 || r == rows - 1 || r % RowsPerClockLook == 0) {

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "db_scenario.h"
 #include "driver/db_hooks.h"
+#include "export_scenario.h"
 
 namespace {
 
@@ -135,6 +135,24 @@ TEST_F(KeyAfterTheCount, LeavesTheTableNameInTheStatusBar) {
     ASSERT_EQ(countWhenGiven, countBefore) << "the key came only once the count was shown";
     EXPECT_EQ(Message(), "Information: Current table name is [ b]");
     EXPECT_EQ(Count(), std::to_string(Rows) + " Item(s)");
+}
+
+// The key seen as the export writes its last line stops nothing: every line is in the file.
+class KeyAtTheLastLine : public ExportScenario {};
+
+TEST_F(KeyAtTheLastLine, LeavesACompleteExport) {
+    Open(MakeDb("any.db", TwoTables));
+    Run("SELECT 'only' AS word");
+    OpenExport();
+    Choose(DoubleQuote, Comma);
+    TickAll();
+    const std::string path = dir_.File("dump.txt");
+    gui::driver::AnswerNextSaveDialog(path);
+    gui::driver::Click(ExportNowButton);
+    Escape();
+    Idle();
+    EXPECT_EQ(ReadFileBytes(path), "\"only\"\r\n");
+    EXPECT_EQ(Message(), "Information: Saving Line 0");
 }
 
 }  // namespace
