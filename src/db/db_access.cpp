@@ -276,6 +276,25 @@ bool DbIsKeyword(std::string_view word) {
     return sqlite3_keyword_check(word.data(), static_cast<int>(word.size())) != 0;
 }
 
+std::string DbFirstValueInMemory(const std::string& setup, const std::string& query) {
+    sqlite3* engine = nullptr;
+    std::string value;
+    if (sqlite3_open_v2(":memory:", &engine, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(engine, Latin1ToUtf8(setup).c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(engine, Latin1ToUtf8(query).c_str(), -1, &statement, nullptr) ==
+                SQLITE_OK &&
+            statement && sqlite3_step(statement) == SQLITE_ROW &&
+            sqlite3_column_count(statement) > 0) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            if (text) value = Utf8ToLatin1(text);
+        }
+        sqlite3_finalize(statement);  // harmless on null
+    }
+    sqlite3_close(engine);  // harmless on null
+    return value;
+}
+
 void DbRowViews(DbHandle connection, int count, std::string_view* cells, std::string* scratch) {
     sqlite3_stmt* statement = connection ? connection->statement : nullptr;
     const int columns = statement ? std::min(count, sqlite3_column_count(statement)) : 0;

@@ -42,9 +42,17 @@ std::string DbColumnText(DbHandle connection, int index);
 // back into a statement (DbQueryUtf8) even where its 8-bit text lost characters. SQL NULL and
 // a missing column read as empty.
 std::string DbColumnStored(DbHandle connection, int index);
-// Whether the engine takes the word (ASCII letters in any case) as a keyword of SQL, which
-// then cannot stand unquoted for a name.
+// Whether the engine takes the word (ASCII letters in any case) as a keyword of SQL. Many of
+// its keywords it still reads as names in some places, so a keyword is not always a word that
+// must be quoted.
 bool DbIsKeyword(std::string_view word);
+// Asks the engine how it reads a statement, apart from every database the user opened: runs
+// `setup` (statements of any kind; their rows are dropped) and then the first statement of
+// `query` on a database of its own, empty and in memory, that lasts for this call alone, and
+// answers the first value of query's first row as DbColumnText gives it. Empty text when a
+// statement fails or query gives no row. No file is touched and nothing pumps, so what is
+// asked must be quick.
+std::string DbFirstValueInMemory(const std::string& setup, const std::string& query);
 // The current row's first `count` values, each as DbColumnText gives it but without a copy
 // when it is plain ASCII: cells[j] points into the engine's row (valid until the next
 // DbNextRow, DbQuery or DbFinish) or, for an integer and for text that needs converting,

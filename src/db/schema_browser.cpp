@@ -63,23 +63,51 @@ bool IsAsciiLetter(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// Whether SQL reads the text, unquoted, as one name and as this name: letters, digits and
-// underscores, not a digit first, and no keyword. Bytes above 0x7F (letters of other
-// alphabets, in the engine's UTF-8) are part of a name to the engine.
-bool StandsBare(const std::string& name) {
+// The two templates, with the names as TemplateName writes them.
+std::string TableTemplateText(const std::string& table) {
+    return "SELECT * FROM " + table + " WHERE ";
+}
+std::string ColumnTemplateText(const std::string& column, const std::string& table) {
+    return "SELECT " + column + " FROM " + table + " WHERE ";
+}
+
+// Where a template puts a name: after SELECT (the column template's column), or between FROM
+// and WHERE (the table of either template).
+enum class NamePlace { Column, Table };
+
+// Whether the engine reads a keyword, written bare where `place` puts it, as the name it is.
+// The engine still takes many of its keywords for names (key, desc, row, temp, ...), some not
+// in every place (current_time after SELECT is the time of day): the template itself,
+// completed with a condition, is run on a table and a column of that name holding one value,
+// and must give that value.
+bool EngineReadsBare(const std::string& keyword, NamePlace place) {
+    constexpr char Marker[] = "name";
+    const std::string quoted = QuotedIdentifier(keyword);
+    const std::string query = place == NamePlace::Column ? ColumnTemplateText(keyword, quoted)
+                                                         : TableTemplateText(keyword);
+    const std::string setup = "CREATE TABLE " + quoted + "(" + quoted + "); INSERT INTO " + quoted +
+                              " VALUES ('" + Marker + "')";
+    return DbFirstValueInMemory(setup, query + "1") == Marker;
+}
+
+// Whether SQL reads the text, unquoted, as one name and as this name where `place` puts it:
+// letters, digits and underscores, not a digit first, and no keyword but one that the engine
+// reads there as a name. Bytes above 0x7F (letters of other alphabets, in the engine's UTF-8)
+// are part of a name to the engine.
+bool StandsBare(const std::string& name, NamePlace place) {
     if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
         if (!(IsAsciiLetter(byte) || (byte >= '0' && byte <= '9') || byte == '_' || byte >= 0x80))
             return false;
     }
-    return !DbIsKeyword(name);
+    return !DbIsKeyword(name) || EngineReadsBare(name, place);
 }
 
-// The name as a template writes it: as it stands where SQL reads it so (orders), else as a
-// quoted identifier ("order items", "select"); empty stays empty.
-std::string TemplateName(const std::string& name) {
-    return name.empty() || StandsBare(name) ? name : QuotedIdentifier(name);
+// The name as a template writes it: as it stands where SQL reads it so (orders, key), else as
+// a quoted identifier ("order items", "select"); empty stays empty.
+std::string TemplateName(const std::string& name, NamePlace place) {
+    return name.empty() || StandsBare(name, place) ? name : QuotedIdentifier(name);
 }
 
 // The 8-bit text of a name as the database has it, when that text gives the name back whole;
@@ -258,7 +286,7 @@ void ShowColumnType() {
 void TableQueryTemplate() {
     std::string table;
     if (!NameWritable(AppState.CurrentTableStored, table)) return;
-    gui::SetGadgetText(QueryCombo, "SELECT * FROM " + TemplateName(table) + " WHERE ");
+    gui::SetGadgetText(QueryCombo, TableTemplateText(TemplateName(table, NamePlace::Table)));
     gui::SetFocus(QueryCombo);
 }
 
@@ -267,8 +295,8 @@ void ColumnQueryTemplate() {
     if (!NameWritable(AppState.CurrentColumnStored, column) ||
         !NameWritable(AppState.CurrentTableStored, table))
         return;
-    gui::SetGadgetText(
-        QueryCombo, "SELECT " + TemplateName(column) + " FROM " + TemplateName(table) + " WHERE ");
+    gui::SetGadgetText(QueryCombo, ColumnTemplateText(TemplateName(column, NamePlace::Column),
+                                                      TemplateName(table, NamePlace::Table)));
     gui::SetFocus(QueryCombo);
 }
 

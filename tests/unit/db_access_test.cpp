@@ -247,6 +247,20 @@ TEST_F(DbAccess, AStepThatFailsIsToldApartFromTheEnd) {
     EXPECT_TRUE(DbLastStepOk(db));  // a new statement starts with a clean record
 }
 
+// A question to the engine runs on a database of its own, made afresh for each call, and
+// leaves the program's databases alone.
+TEST_F(DbAccess, AFirstValueInMemoryComesFromADatabaseOfItsOwn) {
+    DbHandle db = OpenWith("CREATE TABLE t(a); INSERT INTO t VALUES ('file');");
+    const std::string setup = "CREATE TABLE t(a); INSERT INTO t VALUES ('caf\xE9'), ('two');";
+    EXPECT_EQ(DbFirstValueInMemory(setup, "SELECT a FROM t ORDER BY a DESC"), "two");
+    EXPECT_EQ(DbFirstValueInMemory(setup, "SELECT a FROM t"), "caf\xE9");
+    EXPECT_EQ(DbFirstValueInMemory("", "SELECT count(*) FROM sqlite_master"), "0");
+    EXPECT_EQ(DbFirstValueInMemory(setup, "SELECT a FROM t WHERE 0"), "");
+    EXPECT_EQ(DbFirstValueInMemory(setup, "SELEC a FROM t"), "");
+    EXPECT_EQ(DbFirstValueInMemory("CREATE TABLE", "SELECT 1"), "");
+    EXPECT_EQ(All(db, "SELECT a FROM t"), (Rows{{"file"}}));
+}
+
 TEST_F(DbAccess, ReadingAllTextCountsTheRowsOfTheFirstStatementAndFinishesIt) {
     DbHandle db =
         OpenWith("CREATE TABLE t(a, b); INSERT INTO t VALUES (1, 'x'), (2, NULL), (3, '');");
