@@ -11,7 +11,19 @@ QUILLET_BUILD_ROOT=${QUILLET_BUILD_ROOT:-$QUILLET_REPO/build}
 mkdir -p "$QUILLET_BUILD_ROOT"
 QUILLET_BUILD_ROOT=$(cd "$QUILLET_BUILD_ROOT" && pwd)
 
+# Every program of the scripts runs in the C.UTF-8 locale, which every Debian system has,
+# whatever the caller's environment holds (a cron job, a container or `env -i` has no LANG).
+# Wine takes two things from the locale: the character set in which it names files on the
+# disk, which must be UTF-8 for a name outside ASCII (a Japanese folder) to exist there, and
+# the code page of the Windows programs, which is then Windows-1252, the one the program and
+# its tests are written for.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
+# The build's own Wine prefix, a 64-bit one with 32-bit support (setup.sh), whatever Wine
+# settings the caller's environment holds.
 export WINEPREFIX=$QUILLET_BUILD_ROOT/wineprefix
+unset WINEARCH
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 WINE64=/usr/lib/wine/wine64
