@@ -1,5 +1,5 @@
-// Ctrl+T on the real grid: every row marked shows and behaves as the rows the list view
-// selects itself, under each input that changes a selection, and looks the same on screen.
+// Ctrl+T on the real grid: every row marked behaves as rows marked by the mouse under each
+// input that changes a selection, and marked rows look as a list view's selected rows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -60,6 +60,20 @@ class GridMarksTest : public DbScenario {
     }
 
     static COLORREF CellPixel(int row, int column) { return ListCellPixel(Grid(), row, column); }
+
+    // A pixel at the left edge of the cell, inside the frame of a marked cell's own colour.
+    static COLORREF CellFramePixel(int row, int column) {
+        UpdateWindow(Grid());
+        RECT cell{};
+        cell.top = column;
+        cell.left = column == 0 ? LVIR_LABEL : LVIR_BOUNDS;
+        SendMessageA(Grid(), LVM_GETSUBITEMRECT, static_cast<WPARAM>(row),
+                     reinterpret_cast<LPARAM>(&cell));
+        HDC dc = GetDC(Grid());
+        const COLORREF pixel = GetPixel(dc, cell.left + 1, (cell.top + cell.bottom) / 2);
+        ReleaseDC(Grid(), dc);
+        return pixel;
+    }
 };
 
 // Each input acts once on every row selected by the list view itself (a click on the first
@@ -107,21 +121,47 @@ TEST_F(GridMarksTest, InputAfterCtrlTActsAsOnRowsTheListSelectedItself) {
     }
 }
 
-// Rows marked by Ctrl+T are painted in the colours of the rows the list view selects itself,
-// and a row unmarked among them in those of a row nobody marked.
-TEST_F(GridMarksTest, RowsMarkedByCtrlTLookAsRowsTheListSelectedItself) {
-    ClickGridRow(ResultList, 0, gui::ModNone);
-    Idle();
-    const COLORREF selected = CellPixel(0, 1);
-    const COLORREF plain = CellPixel(1, 1);
-    ASSERT_NE(selected, plain);
+// A marked row is painted in the colours a list view gives the rows it selects, those of a
+// plain list view of the program's window asked to select a row; after Find all it still is,
+// and a cell that Find all coloured shows its colour as a frame inside the cell. A row nobody
+// marked shows the find's colours whole.
+TEST_F(GridMarksTest, MarkedRowsLookSelectedAlsoAfterFindAll) {
+    HWND plain = CreateWindowExA(
+        WS_EX_CLIENTEDGE, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS,
+        0, 0, 200, 100, GetParent(Grid()), nullptr, GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(plain, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    LVCOLUMNA column{};
+    column.mask = LVCF_WIDTH;
+    column.cx = 150;
+    SendMessageA(plain, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+    LVITEMA item{};
+    item.mask = LVIF_TEXT;
+    item.pszText = const_cast<char*>("x");
+    SendMessageA(plain, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    item.stateMask = LVIS_SELECTED;
+    item.state = LVIS_SELECTED;
+    SendMessageA(plain, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
+    const COLORREF selected = ListCellPixel(plain, 0, 0);  // the grid has the focus, not this list
+    DestroyWindow(plain);
 
-    gui::driver::PressKey('T', gui::ModControl);
+    ClickGridRow(ResultList, 1, gui::ModNone);
     ClickGridRow(ResultList, 3, gui::ModControl);
     Idle();
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < 2; ++column)
-            EXPECT_EQ(CellPixel(row, column), row == 3 ? plain : selected) << row << "," << column;
+    gui::driver::PressKey('F', gui::ModControl);
+    Idle();
+    gui::driver::TypeText(FindCombo, "e");  // Dee, Eve: rows 3 and 4
+    gui::driver::Click(FindAllButton);
+    Idle();
+    ASSERT_EQ(gui::driver::GridCellColour(ResultList, 3, 1), HighlightColour);
+    ASSERT_EQ(gui::driver::GridCellColour(ResultList, 1, 1), NormalColour);
+    ::SetFocus(GadgetHwnd(QueryCombo));  // as in the plain list: the grid without the focus
+    for (int row = 0; row < kRows; ++row) {
+        const bool marked = row == 1 || row == 3;
+        const COLORREF found =
+            static_cast<COLORREF>(gui::driver::GridCellColour(ResultList, row, 1));
+        EXPECT_EQ(CellPixel(row, 1), marked ? selected : found) << row;
+        EXPECT_EQ(CellFramePixel(row, 1), found) << row;
+    }
 }
 
 }  // namespace

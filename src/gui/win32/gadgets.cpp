@@ -44,6 +44,12 @@ void DestroyGadget(int gadget) {
     if (!record.grid) DestroyWindow(record.hwnd);
 }
 
+void SetListViewBackground(HWND list, std::uint32_t colour) {
+    SendMessageA(list, LVM_SETBKCOLOR, 0, static_cast<LPARAM>(colour));
+    SendMessageA(list, LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(colour));
+    InvalidateRect(list, nullptr, TRUE);
+}
+
 namespace {
 
 int WindowHeight(HWND hwnd) {

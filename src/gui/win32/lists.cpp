@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "gui/win32/check_list.h"
+#include "gui/win32/gadgets_common.h"
 #include "gui/win32/grid/grid.h"
 
 namespace gui::win32 {
@@ -114,7 +115,10 @@ void GridSetCellColour(int gadget, int row, int column, std::uint32_t colour) {
 }
 
 void GridSetBackground(int gadget, std::uint32_t colour) {
-    if (Grid* grid = FindGrid(gadget)) grid->SetBackground(colour);
+    if (Grid* grid = FindGrid(gadget))
+        grid->SetBackground(colour);
+    else if (GadgetRecord* list = FindCheckList(gadget))
+        SetListViewBackground(list->hwnd, colour);
 }
 
 void GridSetRowSelected(int gadget, int row, bool selected) {

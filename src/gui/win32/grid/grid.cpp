@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "gui/win32/gadgets_common.h"
+
 namespace gui::win32 {
 
 namespace {
@@ -258,9 +260,7 @@ void Grid::SetCellColour(int row, int column, std::uint32_t colour) {
 }
 
 void Grid::SetBackground(std::uint32_t colour) {
-    SendMessageA(Hwnd(), LVM_SETBKCOLOR, 0, static_cast<LPARAM>(colour));
-    SendMessageA(Hwnd(), LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(colour));
-    InvalidateRect(Hwnd(), nullptr, TRUE);
+    SetListViewBackground(Hwnd(), colour);
 }
 
 void Grid::EnsureVisible(int row) {

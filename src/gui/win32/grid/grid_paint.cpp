@@ -16,7 +16,7 @@ namespace gui::win32 {
 
 namespace {
 
-constexpr int kColourFrame = 3;  // pixels of a cell's own colour inside a marked cell
+constexpr int kColourFrame = 2;  // pixels of a cell's own colour inside a marked cell
 
 // Copies the cell into the control's buffer (the store's texts are not NUL-terminated).
 void CopyCellText(std::string_view text, NMLVDISPINFOA& info) {
