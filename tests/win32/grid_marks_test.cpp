@@ -121,6 +121,43 @@ TEST_F(GridMarksTest, InputAfterCtrlTActsAsOnRowsTheListSelectedItself) {
     }
 }
 
+// While the grid has the focus, the focused row and no other is outlined (a dotted frame along
+// its edges), wherever the clicks and keys took the focus.
+TEST_F(GridMarksTest, OnlyTheFocusedRowIsOutlined) {
+    const auto outlined = [] {
+        std::vector<int> rows;
+        UpdateWindow(Grid());
+        HDC dc = GetDC(Grid());
+        for (int row = 0; row < kRows; ++row) {
+            RECT bounds{};
+            bounds.left = LVIR_BOUNDS;
+            SendMessageA(Grid(), LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                         reinterpret_cast<LPARAM>(&bounds));
+            bool frame = false;
+            for (int x = bounds.left + 1; x < bounds.left + 20; ++x)
+                frame = frame || GetPixel(dc, x, bounds.top) != GetPixel(dc, x, bounds.top + 2);
+            if (frame) rows.push_back(row);
+        }
+        ReleaseDC(Grid(), dc);
+        return rows;
+    };
+    gui::driver::PressKey('T', gui::ModControl);
+    Idle();
+    EXPECT_EQ(outlined(), std::vector<int>{kRows - 1});
+    ClickGridRow(ResultList, 1, gui::ModControl);
+    Idle();
+    EXPECT_EQ(outlined(), std::vector<int>{1});
+    ClickGridRow(ResultList, 2, gui::ModNone);
+    ClickGridRow(ResultList, 4, gui::ModShift);
+    Idle();
+    EXPECT_EQ(outlined(), std::vector<int>{4});
+    Key(VK_UP, gui::ModNone);
+    EXPECT_EQ(outlined(), std::vector<int>{3});
+    gui::driver::PressKey('U', gui::ModControl);
+    Idle();
+    EXPECT_EQ(outlined(), std::vector<int>{});
+}
+
 // A marked row is painted in the colours a list view gives the rows it selects, those of a
 // plain list view of the program's window asked to select a row; after Find all it still is,
 // and a cell that Find all coloured shows its colour as a frame inside the cell. A row nobody

@@ -204,33 +204,14 @@ void Grid::FlushItemCount(GridFlush flush) {
     busyCountInterval_ = std::min(2 * busyCountInterval_, kLastBusyCountInterval);
 }
 
-void Grid::ShowMarks() {
-    SyncItemCount();
-    const int focus = Marks().Focus();
-    const int shown = static_cast<int>(
-        SendMessageA(Hwnd(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
-    if (shown != focus) {
-        LVITEMA item{};
-        item.stateMask = LVIS_FOCUSED;
-        item.state = focus >= 0 ? LVIS_FOCUSED : 0;
-        SendMessageA(Hwnd(), LVM_SETITEMSTATE, static_cast<WPARAM>(focus >= 0 ? focus : shown),
-                     reinterpret_cast<LPARAM>(&item));
-    }
-    InvalidateRect(Hwnd(), nullptr, FALSE);
-}
-
 void Grid::Flush(GridFlush flush) {
     ReleaseRedraw(flush);
     FlushItemCount(flush);
     if (flush == GridFlush::Busy) MeasureNewRows();
-    if (marksChanged_) {
+    if (marksChanged_ || coloursChanged_) {
         marksChanged_ = false;
         coloursChanged_ = false;
-        ShowMarks();
-    }
-    if (coloursChanged_) {
-        coloursChanged_ = false;
-        InvalidateRect(Hwnd(), nullptr, FALSE);
+        Repaint();
     }
 }
 

@@ -100,8 +100,6 @@ class Grid {
     void ReleaseRedraw(GridFlush flush);
     void SyncItemCount();
     void FlushItemCount(GridFlush flush);
-    // Repaints the rows and gives the control the focus row, which it outlines.
-    void ShowMarks();
     // grid_fit.cpp
     void MeasureNewRows();
     // grid_input.cpp
@@ -111,6 +109,7 @@ class Grid {
     int RowAt(LPARAM point) const;
     GridView View() const;
     // grid_paint.cpp
+    void Repaint() const;  // the whole grid, once the loop next waits
     LRESULT CustomDraw(NMLVCUSTOMDRAW* draw);
     void PaintCell(HDC dc, int row, int column, COLORREF background, COLORREF text) const;
 

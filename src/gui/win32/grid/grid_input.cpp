@@ -122,7 +122,7 @@ bool Grid::HandleInput(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (marksChanged_) {
         marksChanged_ = false;
-        ShowMarks();
+        Repaint();
     }
     EnsureVisible(shown);
     return true;

@@ -1,5 +1,8 @@
 // What the grid shows beside its texts: the marked rows, in the colours a list view gives the
-// rows it selects, and the cells' own colours. The control asks for every cell it paints.
+// rows it selects, the outline of the focused row, and the cells' own colours. The control asks
+// for every cell it paints; it holds no selection and no focused row of its own (a list view
+// outlines the focused row only where it paints that row itself, so it would leave its outline
+// behind on a row it painted last).
 //
 // A marked row shows the selection colours whatever colours its cells have; a cell with a
 // colour of its own (Find all colours the cells it scans) keeps it as a frame inside the cell,
@@ -75,12 +78,32 @@ void Grid::PaintCell(HDC dc, int row, int column, COLORREF background, COLORREF 
 
 LRESULT Grid::CustomDraw(NMLVCUSTOMDRAW* draw) {
     const int row = static_cast<int>(draw->nmcd.dwItemSpec);
+    // The focused row is outlined while the grid has the focus, as a list view outlines it.
+    const bool outlined = GetFocus() == Hwnd() && Marks().Focus() >= 0;
     switch (draw->nmcd.dwDrawStage) {
         case CDDS_PREPAINT:
-            return colours_.Empty() && !Marks().AnyMarked() ? CDRF_DODEFAULT : CDRF_NOTIFYITEMDRAW;
-        case CDDS_ITEMPREPAINT:
-            return Marks().Marked(row) || colours_.RowHasColours(row) ? CDRF_NOTIFYSUBITEMDRAW
-                                                                      : CDRF_DODEFAULT;
+            return colours_.Empty() && !Marks().AnyMarked() && !outlined ? CDRF_DODEFAULT
+                                                                         : CDRF_NOTIFYITEMDRAW;
+        case CDDS_ITEMPREPAINT: {
+            LRESULT wanted = CDRF_DODEFAULT;
+            if (Marks().Marked(row) || colours_.RowHasColours(row))
+                wanted |= CDRF_NOTIFYSUBITEMDRAW;
+            if (outlined && row == Marks().Focus()) wanted |= CDRF_NOTIFYPOSTPAINT;
+            return wanted;
+        }
+        case CDDS_ITEMPOSTPAINT: {
+            RECT bounds{};
+            bounds.left = LVIR_BOUNDS;
+            if (draw->nmcd.hdc && SendMessageA(Hwnd(), LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                                               reinterpret_cast<LPARAM>(&bounds))) {
+                const int saved = SaveDC(draw->nmcd.hdc);
+                SetTextColor(draw->nmcd.hdc, RGB(0, 0, 0));
+                SetBkColor(draw->nmcd.hdc, RGB(255, 255, 255));
+                DrawFocusRect(draw->nmcd.hdc, &bounds);
+                RestoreDC(draw->nmcd.hdc, saved);
+            }
+            return CDRF_DODEFAULT;
+        }
         case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
             HDC dc = draw->nmcd.hdc;
             if (!dc) return CDRF_DODEFAULT;
@@ -118,6 +141,12 @@ LRESULT Grid::CustomDraw(NMLVCUSTOMDRAW* draw) {
     }
 }
 
+// The background goes first: the outline of the row that had the focus reaches beyond the cells
+// that are painted again.
+void Grid::Repaint() const {
+    InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
 bool Grid::Notify(NMHDR* header, LRESULT& result) {
     switch (header->code) {
         case LVN_GETDISPINFOA: {
@@ -137,8 +166,8 @@ bool Grid::Notify(NMHDR* header, LRESULT& result) {
             return true;
         case NM_SETFOCUS:
         case NM_KILLFOCUS:
-            // The marked rows change colour with the focus.
-            if (Marks().AnyMarked()) InvalidateRect(Hwnd(), nullptr, FALSE);
+            // The marked rows change colour with the focus, and the outline comes or goes.
+            Repaint();
             return false;
         default:
             return false;
