@@ -37,6 +37,8 @@ void MarkInput::SelectFromAnchor(RowMarks& marks, int row) {
 int MarkInput::LeftPress(RowMarks& marks, int row, bool shift, bool ctrl) {
     buttonDown_ = true;
     pressedRow_ = -1;
+    pressedOnSpace_ = !marks.Valid(row);
+    dragging_ = false;
     if (!marks.Valid(row)) {
         if (!shift && !ctrl) marks.UnmarkAll();
         return -1;
@@ -66,9 +68,22 @@ int MarkInput::LeftPress(RowMarks& marks, int row, bool shift, bool ctrl) {
     return row;
 }
 
+void MarkInput::LeftDrag(RowMarks& marks, int first, int last) {
+    if (!buttonDown_) return;
+    if (!dragging_) {
+        dragging_ = true;
+        beforeFrame_ = marks;
+    }
+    if (!pressedOnSpace_) return;
+    marks = beforeFrame_;
+    marks.Toggle(first, last);
+}
+
 void MarkInput::LeftRelease(RowMarks& marks, int row) {
     if (!buttonDown_) return;
     buttonDown_ = false;
+    dragging_ = false;
+    beforeFrame_.Reset();
     if (pressedRow_ >= 0 && row == pressedRow_) SelectAlone(marks, row);
     pressedRow_ = -1;
 }
@@ -180,6 +195,8 @@ int MarkInput::FindTyped(const RowMarks& marks, const FirstCell& firstCell,
 void MarkInput::Forget() {
     pressedRow_ = -1;
     buttonDown_ = false;
+    dragging_ = false;
+    beforeFrame_.Reset();
     typed_.clear();
     repeatedChar_ = 0;
     typedBefore_ = false;

@@ -31,6 +31,11 @@ class MarkInput {
   public:
     // The left button pressed on a row (or on empty space), with Shift and Ctrl as held.
     int LeftPress(RowMarks& marks, int row, bool shift, bool ctrl);
+    // The mouse moved with the left button held, farther from where it was pressed than a
+    // click may wander. After a press on empty space the frame dragged since covers the rows
+    // first to last (none: first > last), whose marks are turned from what they were when the
+    // frame began; after a press on a row, the marks stay (the row is being dragged).
+    void LeftDrag(RowMarks& marks, int first, int last);
     // The left button let go over a row (or empty space).
     void LeftRelease(RowMarks& marks, int row);
     // The right button pressed on a row (or empty space).
@@ -56,6 +61,9 @@ class MarkInput {
     // A plain press on a marked row marks it alone only when the button is let go on it.
     int pressedRow_ = -1;
     bool buttonDown_ = false;
+    bool pressedOnSpace_ = false;
+    bool dragging_ = false;
+    RowMarks beforeFrame_;  // the marks as the dragged frame began
     // Whether the last Ctrl+click marked its row: a Ctrl+Shift+click then marks the range
     // from the anchor, else only its own row.
     bool ctrlClickMarked_ = true;

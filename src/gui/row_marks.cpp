@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace gui {
 
@@ -55,6 +57,20 @@ void RowMarks::SetMarked(int first, int last, bool marked) {
         it = ranges_.erase(it);
     }
     if (marked) ranges_.emplace(from, to);
+}
+
+void RowMarks::Toggle(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, rows_ - 1);
+    if (first > last) return;
+    std::vector<std::pair<int, int>> wereMarked;
+    for (int row = NextMarked(first - 1); row >= 0 && row <= last;) {
+        const int end = std::min(std::prev(ranges_.upper_bound(row))->second, last);
+        wereMarked.emplace_back(row, end);
+        row = NextMarked(end);
+    }
+    SetMarked(first, last, true);
+    for (const auto& [from, to] : wereMarked) SetMarked(from, to, false);
 }
 
 void RowMarks::MarkOnly(int first, int last) {

@@ -30,6 +30,9 @@ class RowMarks {
     // Every row unmarked but first to last, which are marked.
     void MarkOnly(int first, int last);
     void UnmarkAll() { ranges_.clear(); }
+    // Turns the marks of the rows first to last (clamped to the rows held): marked ones are
+    // unmarked, the others marked.
+    void Toggle(int first, int last);
     // As giving every row, from the first, its mark and the focus in turn (on: every row marked,
     // the last focused), or taking both from each (off: none marked or focused).
     void SetEveryRow(bool on);

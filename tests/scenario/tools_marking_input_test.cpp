@@ -4,6 +4,7 @@
 // real controls a plain multi-selection list view of the same rows gets the same input, and the
 // grid must end as that control ends; the table itself is held to the control there, so that
 // it says what the control does.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -95,10 +96,18 @@ const MarkingCase kCases[] = {
     {"PageDownOnAShortGridMarksTheLastRow", 3, {Click(0), Key(gui::KeyPageDown)}, {{2}, 2, 2}},
     {"ShiftPageUpOnAShortGridMarksToTheFirstRow", 3, {Click(2), Key(gui::KeyPageUp, kShift)}, {Rows(0, 2), 0, 2}},
     {"CtrlPageDownMovesOnlyTheFocus", 3, {Click(0), Key(gui::KeyPageDown, kCtrl)}, {{0}, 2, 0}},
+    {"LeftAndRightKeepTheMarks", 30, {Click(3), Key(gui::KeyRight), Key(gui::KeyLeft, kShift)}, {{3}, 3, 3}},
+    {"AFrameDraggedFromEmptySpaceMarksTheRowsItTouches", 3, {Click(0), Drag(kEmpty, 1)}, {{1, 2}, 0, 0}},
+    {"AFrameFromEmptySpaceToTheFirstRowMarksEveryRow", 3, {Click(1), Drag(kEmpty, 0)}, {Rows(0, 2), 1, 1}},
     {"DownWithNoRowFocusedMarksTheFirstRow", 3, {Key(gui::KeyDown)}, {{0}, 0, 0}},
     {"CtrlUAfterCtrlTLeavesNoMarkAndNoFocus", 3, {CtrlT, CtrlU}, {{}, -1, 0}},
 };
 // clang-format on
+
+// Names the case in a failure, not its bytes.
+void PrintTo(const MarkingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MarkingInput : public DbScenario, public ::testing::WithParamInterface<MarkingCase> {
   protected:

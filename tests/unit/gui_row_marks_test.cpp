@@ -1,5 +1,6 @@
-// The marks as ranges, held to a plain flag per row: every change splits and joins ranges so
-// that Marked and NextMarked answer as the flags do, whatever the order of the changes.
+// The marks as ranges, held to a plain flag per row: every change (marking, unmarking, turning
+// a range) splits and joins ranges so that Marked and NextMarked answer as the flags do,
+// whatever the order of the changes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,7 +35,11 @@ TEST(RowMarks, RangesAnswerAsAFlagPerRowAfterAnyChanges) {
         int first = static_cast<int>(random() % (kRows + 4)) - 2;
         int last = first + static_cast<int>(random() % 8);
         const bool on = random() % 2 == 0;
-        if (random() % 50 == 0) {
+        if (random() % 5 == 0) {
+            marks.Toggle(first, last);
+            for (int row = std::max(first, 0); row <= std::min(last, kRows - 1); ++row)
+                flags[row] = !flags[row];
+        } else if (random() % 50 == 0) {
             marks.MarkOnly(first, last);
             flags.assign(kRows, false);
             for (int row = std::max(first, 0); row <= std::min(last, kRows - 1); ++row)

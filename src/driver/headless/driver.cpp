@@ -144,8 +144,15 @@ void DragGridRow(int gadget, int fromRow, int toRow) {
     QueueInput([gadget, fromRow, toRow] {
         ListData* list = PressOnList(gadget);
         if (list == nullptr) return;
-        list->input.LeftPress(list->SyncedMarks(), RowOrSpace(*list, fromRow), false, false);
-        list->input.LeftRelease(list->marks, RowOrSpace(*list, toRow));
+        const int from = RowOrSpace(*list, fromRow);
+        const int to = RowOrSpace(*list, toRow);
+        list->input.LeftPress(list->SyncedMarks(), from, false, false);
+        // A frame from the space below the rows touches those from the one it ends on down.
+        const int last = list->rows.Rows() - 1;
+        const int top = std::min(from < 0 ? last + 1 : from, to < 0 ? last + 1 : to);
+        const int bottom = std::min(std::max(from < 0 ? last : from, to < 0 ? last : to), last);
+        list->input.LeftDrag(list->marks, top, from < 0 && to < 0 ? -1 : bottom);
+        list->input.LeftRelease(list->marks, to);
     });
 }
 

@@ -107,6 +107,9 @@ class Grid {
                                       UINT_PTR id, DWORD_PTR self);
     bool HandleInput(UINT message, WPARAM wParam, LPARAM lParam);
     int RowAt(LPARAM point) const;
+    // The rows a frame dragged from `from` to `to` touches, as a list view selects them: those
+    // whose bounds the rectangle between the two points overlaps; first > last when none.
+    void FrameRows(POINT from, POINT to, int& first, int& last) const;
     GridView View() const;
     // grid_paint.cpp
     void Repaint() const;  // the whole grid, once the loop next waits
@@ -125,6 +128,8 @@ class Grid {
     bool marksChanged_ = false;
     MarkInput input_;
     bool leftCaptured_ = false;  // the left button went down on the grid and is still held
+    POINT pressedAt_{};          // where it went down
+    bool dragged_ = false;       // and the mouse has since moved farther than a click wanders
     // The item count follows the store: exactly while the program waits, at growing
     // intervals while an action pumps (grid.cpp).
     bool countDirty_ = false;

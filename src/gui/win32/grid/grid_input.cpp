@@ -1,10 +1,13 @@
-// The user's input on the grid: every click and key that a list view would turn into a change
-// of its selection is taken here, before the control sees it, and changes the grid's marks by
-// the same rules (gui/mark_input.h). The control gets the rest (scrolling, the header, Left
-// and Right), none of which selects anything. The clicks are reported as the control reports
-// them (NM_CLICK and the like), as gadget events.
+// The user's input on the grid: every click, drag and key that a list view would turn into a
+// change of its selection is taken here, before the control sees it, and changes the grid's
+// marks by the same rules (gui/mark_input.h). A frame dragged from empty space is not drawn. The
+// control gets the rest (scrolling, the header, Left and Right), none of which selects anything.
+// The clicks are reported as the control reports them (NM_CLICK and the like), as gadget events.
 #include <windows.h>
 #include <commctrl.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "gui/event_queue.h"
 #include "gui/win32/grid/grid.h"
@@ -16,6 +19,10 @@ namespace {
 
 bool IsKeyDown(int virtualKey) {
     return (GetKeyState(virtualKey) & 0x8000) != 0;
+}
+
+POINT PointOf(LPARAM point) {
+    return POINT{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
 }
 
 bool MarkKeyOf(WPARAM virtualKey, MarkKey& key) {
@@ -50,10 +57,30 @@ bool MarkKeyOf(WPARAM virtualKey, MarkKey& key) {
 
 int Grid::RowAt(LPARAM point) const {
     LVHITTESTINFO hit{};
-    hit.pt = POINT{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
+    hit.pt = PointOf(point);
     const int row =
         static_cast<int>(SendMessageA(Hwnd(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
     return row >= 0 && row < RowCount() ? row : -1;
+}
+
+void Grid::FrameRows(POINT from, POINT to, int& first, int& last) const {
+    first = 0;
+    last = -1;
+    RECT frame{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+               std::max(from.y, to.y)};
+    RECT row0{};
+    row0.left = LVIR_BOUNDS;
+    if (RowCount() == 0 ||
+        !SendMessageA(Hwnd(), LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row0)))
+        return;
+    const int height = row0.bottom - row0.top;
+    if (height <= 0 || frame.left >= row0.right || frame.right <= row0.left ||
+        frame.top >= frame.bottom)
+        return;
+    // Row r spans top + r * height to top + (r + 1) * height, its bottom edge outside it.
+    const auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    first = std::max(floorDiv(frame.top - row0.top, height), 0);
+    last = std::min(floorDiv(frame.bottom - row0.top - 1, height), RowCount() - 1);
 }
 
 GridView Grid::View() const {
@@ -84,12 +111,26 @@ bool Grid::HandleInput(UINT message, WPARAM wParam, LPARAM lParam) {
                 shown = input_.LeftPress(ChangeMarks(), row, shift, ctrl);
                 SetCapture(Hwnd());
                 leftCaptured_ = true;
+                dragged_ = false;
+                pressedAt_ = PointOf(lParam);
             } else if (message == WM_LBUTTONDBLCLK) {
                 report(LeftDoubleClick);  // the second press of a double-click marks nothing
             } else {
                 shown = input_.RightPress(ChangeMarks(), row, shift, ctrl);
                 report(message == WM_RBUTTONDOWN ? RightClick : RightDoubleClick);
             }
+            break;
+        }
+        case WM_MOUSEMOVE: {
+            if (!leftCaptured_ || !(wParam & MK_LBUTTON)) return false;
+            const POINT at = PointOf(lParam);
+            dragged_ = dragged_ || std::abs(at.x - pressedAt_.x) > GetSystemMetrics(SM_CXDRAG) ||
+                       std::abs(at.y - pressedAt_.y) > GetSystemMetrics(SM_CYDRAG);
+            if (!dragged_) return true;
+            int first = 0;
+            int last = -1;
+            FrameRows(pressedAt_, at, first, last);
+            input_.LeftDrag(ChangeMarks(), first, last);
             break;
         }
         case WM_LBUTTONUP:
