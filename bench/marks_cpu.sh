@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What marking costs the product (a benchmark, not a test): the processor time the 32-bit
-# Quillet.exe spends on Ctrl+T, Ctrl+U, a click on a row after Ctrl+T and Ctrl+C of every row,
-# on the 1,000,000 rows of big, each key given once the program waits and measured until it
+# Quillet.exe spends on Ctrl+T, Ctrl+U, Ctrl+T again, a click on a row after it, and Ctrl+T
+# and Ctrl+C of every row, on the 1,000,000 rows of big, each key given once the program waits and measured until it
 # waits again (as the end-to-end scripts tell it: quiet for a second, which costs the waiting
 # program a little too). Given several programs, it runs them in turn, ROUNDS times, so that
 # their figures come from one run side by side:
@@ -21,7 +21,7 @@ if [ "${MARKS_RUN:-}" != 1 ]; then
     export MARKS_RUN=1
     exes=("$@")
     [ ${#exes[@]} -gt 0 ] || exes=("$QUILLET_BUILD_ROOT/win32/Quillet.exe")
-    printf '%-40s %6s %8s %8s %8s %8s %8s\n' program round ctrl+t ctrl+u ctrl+t click ctrl+c
+    printf '%-24s %5s %7s %7s %7s %7s %7s %7s\n' program round ctrl+t ctrl+u ctrl+t click ctrl+t ctrl+c
     for round in $(seq "${ROUNDS:-3}"); do
         for exe in "${exes[@]}"; do
             QUILLET_EXE=$exe MARKS_ROUND=$round \
@@ -65,7 +65,11 @@ measured main_key ctrl+t && figures+=("$STEP")
 measured main_key ctrl+u && figures+=("$STEP")
 measured main_key ctrl+t && figures+=("$STEP")
 measured main_click 100 60 && figures+=("$STEP")
+measured main_key ctrl+t && figures+=("$STEP")
+printf 'e2e placeholder' | xclip -i -selection clipboard
 measured main_key ctrl+c && figures+=("$STEP")
-printf '%-40s %6s %8s %8s %8s %8s %8s\n' "$(basename "$(dirname "$QUILLET_EXE")")/$(basename "$QUILLET_EXE")" \
+lines=$(timeout 120 xclip -o -selection clipboard 2>/dev/null | wc -l)
+[ "$lines" = 1000000 ] || fail "Ctrl+C copied $lines lines, not every row"
+printf '%-24s %5s %7s %7s %7s %7s %7s %7s\n' "$(basename "$(dirname "$QUILLET_EXE")")/$(basename "$QUILLET_EXE")" \
     "$MARKS_ROUND" "${figures[@]}"
 quit_with_alt_x

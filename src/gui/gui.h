@@ -172,8 +172,8 @@ bool CreateCombo(int window, int gadget, int x, int y, int width, int height, in
                  ComboStyle style);
 // Single-selection list box with sunken edge, both scroll bars, unsorted, exact height.
 bool CreateListBox(int window, int gadget, int x, int y, int width, int height);
-// Report-mode grid over the compact cell store: virtual, multi-selection, selection shown
-// without focus, full-row selection, double-buffered, sunken edge. Starts with one
+// Report-mode grid over the compact cell store: virtual, multi-selection (the marks), marked
+// rows shown also without focus, full-row, double-buffered, sunken edge. Starts with one
 // column.
 bool CreateGrid(int window, int gadget, int x, int y, int width, int height,
                 const std::string& firstHeader, int firstWidth);
@@ -237,14 +237,17 @@ void GridSetCellColour(int gadget, int row, int column, std::uint32_t colour);
 // Background of the whole list and behind its text.
 void GridSetBackground(int gadget, std::uint32_t colour);
 
+// Selection and focus of rows. A grid's selected rows are its marks, which the backend keeps
+// itself as ranges (gui/row_marks.h) and which the user's clicks and keys change by the rules
+// of a multi-selection list view; a check-box list's are its control's.
 void GridSetRowSelected(int gadget, int row, bool selected);
-// The first selected row after `afterRow` (-1: from the top), or -1 when there is none.
-// Walking the selection this way asks the control once per selected row, not once per row.
+// The first selected row after `afterRow` (-1: from the top), or -1 when there is none; on a
+// grid a look-up among the marked ranges, so a walk over a million marked rows is cheap.
 int GridNextSelectedRow(int gadget, int afterRow);
 void GridSetRowFocused(int gadget, int row, bool focused);
 // Every row selected with the last one focused (on), or no row selected or focused (off): as
-// setting both states of each row in turn from the first, in one call, so that a backend need
-// not visit the rows (the Win32 one notes it in no time per row).
+// setting both states of each row in turn from the first, in one call that costs a grid the
+// same whatever its number of rows.
 void GridSetEveryRowState(int gadget, bool on);
 // Scrolls the row fully into view.
 void GridEnsureVisible(int gadget, int row);

@@ -1,4 +1,4 @@
-// Marking the rows of the result grid (the grid's own selection) and copying the marked
+// Marking the rows of the result grid (the grid's marks, its selected rows) and copying the marked
 // rows to the clipboard: one line per row, each cell followed by "|", CR LF after every line.
 // The copy measures its text first and writes it once, straight into the clipboard's memory,
 // so a large marking needs the text's memory once and nothing that grows.
