@@ -44,15 +44,25 @@ fi
 # Processor time of Quillet.exe so far, in clock ticks (utime + stime of /proc/PID/stat).
 ticks() { awk '{ print $14 + $15 }' "/proc/$QUILLET_PID/stat"; }
 TICKS_PER_SECOND=$(getconf CLK_TCK)
-# Runs a step once the program waits and leaves its processor time in STEP.
+# Runs a step once the program waits, again until its effect shows (X input can go astray on a
+# busy machine, as in the end-to-end scripts), and leaves its processor time in STEP.
+#   measured WHAT CHECK ACTION [WORDS...]
 measured() {
-    local before after
+    local what=$1 check=$2 before after
+    shift 2
     wait_idle 600
+    main_region_print 12 12 696 511
+    GRID_BEFORE=$REGION
     before=$(ticks)
-    "$@"
+    retry_until "$what" 600 "$check" "$@"
     wait_idle 600
     after=$(ticks)
     STEP=$(awk -v t=$((after - before)) -v hz="$TICKS_PER_SECOND" 'BEGIN { printf "%.2f", t / hz }')
+    figures+=("$STEP")
+}
+# Whether the clipboard holds every row of big (a text of some 60 MB: xclip gets time).
+all_rows_copied() {
+    [ "$(timeout 300 xclip -o -selection clipboard 2>/dev/null | wc -l)" = 1000000 ]
 }
 
 start_quillet
@@ -61,15 +71,13 @@ open_database "$database"
 run_query "SELECT * FROM big"
 figures=()
 park_mouse
-measured main_key ctrl+t && figures+=("$STEP")
-measured main_key ctrl+u && figures+=("$STEP")
-measured main_key ctrl+t && figures+=("$STEP")
-measured main_click 100 60 && figures+=("$STEP")
-measured main_key ctrl+t && figures+=("$STEP")
+measured "Ctrl+T" grid_changed main_key ctrl+t
+measured "Ctrl+U" grid_changed main_key ctrl+u
+measured "Ctrl+T again" grid_changed main_key ctrl+t
+measured "a click on a row" grid_changed main_click 100 60
+measured "Ctrl+T after it" grid_changed main_key ctrl+t
 printf 'e2e placeholder' | xclip -i -selection clipboard
-measured main_key ctrl+c && figures+=("$STEP")
-lines=$(timeout 120 xclip -o -selection clipboard 2>/dev/null | wc -l)
-[ "$lines" = 1000000 ] || fail "Ctrl+C copied $lines lines, not every row"
+measured "Ctrl+C of every row" all_rows_copied main_key ctrl+c
 printf '%-24s %5s %7s %7s %7s %7s %7s %7s\n' "$(basename "$(dirname "$QUILLET_EXE")")/$(basename "$QUILLET_EXE")" \
     "$MARKS_ROUND" "${figures[@]}"
 quit_with_alt_x

@@ -31,11 +31,10 @@ using namespace win32;
 
 bool CreateGrid(int window, int gadget, int x, int y, int width, int height,
                 const std::string& firstHeader, int firstWidth) {
-    HWND parent = WindowHwnd(window);
-    if (!parent) return false;
+    if (!WindowHwnd(window)) return false;
     DestroyGadget(gadget);
     std::unique_ptr<Grid> created =
-        Grid::Create(parent, gadget, x, y, width, height, firstHeader, firstWidth);
+        Grid::Create(window, gadget, x, y, width, height, firstHeader, firstWidth);
     if (!created) return false;
     GadgetRecord& record = State().gadgets[gadget];
     record = GadgetRecord{};

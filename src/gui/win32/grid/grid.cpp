@@ -33,14 +33,13 @@ void GridDeleter::operator()(Grid* grid) const {
     delete grid;
 }
 
-std::unique_ptr<Grid> Grid::Create(HWND parent, int gadget, int x, int y, int width, int height,
+std::unique_ptr<Grid> Grid::Create(int window, int gadget, int x, int y, int width, int height,
                                    const std::string& firstHeader, int firstWidth) {
-    HWND hwnd = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "", kGridStyle, x, y, width, height,
-                                parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(gadget)),
-                                State().instance, nullptr);
+    HWND hwnd = CreateWindowExA(
+        WS_EX_CLIENTEDGE, WC_LISTVIEWA, "", kGridStyle, x, y, width, height, WindowHwnd(window),
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(gadget)), State().instance, nullptr);
     if (!hwnd) return nullptr;
-    std::unique_ptr<Grid> grid(new Grid(hwnd, firstHeader, firstWidth));
-    grid->gadget_ = gadget;
+    std::unique_ptr<Grid> grid(new Grid(hwnd, window, gadget, firstHeader, firstWidth));
     SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
                  FALSE);
     SendMessageA(hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, kGridExtendedStyle, kGridExtendedStyle);
@@ -50,8 +49,12 @@ std::unique_ptr<Grid> Grid::Create(HWND parent, int gadget, int x, int y, int wi
     return grid;
 }
 
-Grid::Grid(HWND control, const std::string& firstHeader, int firstWidth)
-    : control_(control), columns_{{firstHeader, firstWidth}}, givenColumns_(columns_) {
+Grid::Grid(HWND control, int window, int gadget, const std::string& firstHeader, int firstWidth)
+    : control_(control),
+      window_(window),
+      gadget_(gadget),
+      columns_{{firstHeader, firstWidth}},
+      givenColumns_(columns_) {
     rows_.Reset(1);
 }
 

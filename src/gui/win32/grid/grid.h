@@ -43,9 +43,9 @@ struct GridColumn {
 
 class Grid {
   public:
-    // Makes the control, a child of `parent` under the gadget number, with one column; null
-    // when the system cannot make it.
-    static std::unique_ptr<Grid> Create(HWND parent, int gadget, int x, int y, int width,
+    // Makes the control in the window, under the gadget number, with one column; null when the
+    // system cannot make it.
+    static std::unique_ptr<Grid> Create(int window, int gadget, int x, int y, int width,
                                         int height, const std::string& firstHeader, int firstWidth);
     ~Grid();
     Grid(const Grid&) = delete;
@@ -92,7 +92,7 @@ class Grid {
     bool Notify(NMHDR* header, LRESULT& result);
 
   private:
-    Grid(HWND control, const std::string& firstHeader, int firstWidth);
+    Grid(HWND control, int window, int gadget, const std::string& firstHeader, int firstWidth);
 
     // grid.cpp
     void GiveColumns();
@@ -117,6 +117,7 @@ class Grid {
     void PaintCell(HDC dc, int row, int column, COLORREF background, COLORREF text) const;
 
     UniqueWindow control_;
+    int window_ = 0;  // the numbers its events carry
     int gadget_ = 0;
     GridRows rows_;
     std::vector<GridColumn> columns_;       // per shown column, as the program set it

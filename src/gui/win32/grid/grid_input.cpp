@@ -93,9 +93,7 @@ GridView Grid::View() const {
 // Answers true when the input was the grid's: the control then never sees it.
 bool Grid::HandleInput(UINT message, WPARAM wParam, LPARAM lParam) {
     const auto report = [this](int subKind) {
-        HWND parent = GetParent(Hwnd());
-        ProgramEvents().Push(
-            Event{GadgetEvent, WindowNumberOf(GetAncestor(parent, GA_ROOT)), gadget_, subKind});
+        ProgramEvents().Push(Event{GadgetEvent, window_, gadget_, subKind});
     };
     int shown = -1;
     switch (message) {
