@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "gui/gui.h"
+
 namespace gui {
 
 namespace {
@@ -21,6 +23,21 @@ bool BeginsWith(std::string_view text, std::string_view prefix, const unsigned c
 }
 
 }  // namespace
+
+bool MarkKeyOf(int virtualKey, MarkKey& key) {
+    // clang-format off
+    switch (virtualKey) {
+        case KeyUp:       key = MarkKey::Up;       return true;
+        case KeyDown:     key = MarkKey::Down;     return true;
+        case KeyHome:     key = MarkKey::Home;     return true;
+        case KeyEnd:      key = MarkKey::End;      return true;
+        case KeyPageUp:   key = MarkKey::PageUp;   return true;
+        case KeyPageDown: key = MarkKey::PageDown; return true;
+        case KeySpace:    key = MarkKey::Space;    return true;
+        default:          return false;
+    }
+    // clang-format on
+}
 
 void MarkInput::SelectAlone(RowMarks& marks, int row) {
     marks.MarkOnly(row, row);

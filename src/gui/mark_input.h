@@ -19,6 +19,10 @@ namespace gui {
 
 enum class MarkKey { Up, Down, Home, End, PageUp, PageDown, Space };
 
+// The key that moves or turns the marks for a virtual key (gui.h's numbers, the system's), if
+// any.
+bool MarkKeyOf(int virtualKey, MarkKey& key);
+
 struct GridView {
     int topRow = 0;
     int rowsPerPage = 1;  // rows fully shown, at least 1

@@ -64,40 +64,17 @@ void GridKey(Gadget& gadget, int key, int modifiers) {
     const bool shift = (modifiers & ModShift) != 0;
     const bool ctrl = (modifiers & ModControl) != 0;
     int shown = -1;
-    const auto markKey = [&](MarkKey markKey) {
+    MarkKey markKey;
+    if (MarkKeyOf(key, markKey)) {
         shown = list.input.Key(list.SyncedMarks(), markKey, shift, ctrl,
                                GridView{list.topRow, VisibleRows(gadget)});
-    };
-    switch (key) {
-        case KeyUp:
-            markKey(MarkKey::Up);
-            break;
-        case KeyDown:
-            markKey(MarkKey::Down);
-            break;
-        case KeyHome:
-            markKey(MarkKey::Home);
-            break;
-        case KeyEnd:
-            markKey(MarkKey::End);
-            break;
-        case KeyPageUp:
-            markKey(MarkKey::PageUp);
-            break;
-        case KeyPageDown:
-            markKey(MarkKey::PageDown);
-            break;
-        case KeySpace:
-            markKey(MarkKey::Space);
-            break;
-        default: {
-            const bool letter = key >= 'A' && key <= 'Z';
-            if (ctrl || !(letter || (key >= '0' && key <= '9'))) return;
-            const char typed = static_cast<char>(letter && !shift ? key - 'A' + 'a' : key);
-            shown = list.input.Character(
-                list.SyncedMarks(), typed, static_cast<unsigned long>(State().polls) * 1000,
-                [&list](int row) { return list.rows.Cell(row, 0); }, sys::AnsiLowerTable());
-        }
+    } else {
+        const bool letter = key >= 'A' && key <= 'Z';
+        if (ctrl || !(letter || (key >= '0' && key <= '9'))) return;
+        const char typed = static_cast<char>(letter && !shift ? key - 'A' + 'a' : key);
+        shown = list.input.Character(
+            list.SyncedMarks(), typed, static_cast<unsigned long>(State().polls) * 1000,
+            [&list](int row) { return list.rows.Cell(row, 0); }, sys::AnsiLowerTable());
     }
     if (shown >= 0) GridEnsureVisible(gadget.number, shown);
 }

@@ -25,34 +25,6 @@ POINT PointOf(LPARAM point) {
     return POINT{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
 }
 
-bool MarkKeyOf(WPARAM virtualKey, MarkKey& key) {
-    switch (virtualKey) {
-        case VK_UP:
-            key = MarkKey::Up;
-            return true;
-        case VK_DOWN:
-            key = MarkKey::Down;
-            return true;
-        case VK_HOME:
-            key = MarkKey::Home;
-            return true;
-        case VK_END:
-            key = MarkKey::End;
-            return true;
-        case VK_PRIOR:
-            key = MarkKey::PageUp;
-            return true;
-        case VK_NEXT:
-            key = MarkKey::PageDown;
-            return true;
-        case VK_SPACE:
-            key = MarkKey::Space;
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 int Grid::RowAt(LPARAM point) const {
@@ -145,7 +117,7 @@ bool Grid::HandleInput(UINT message, WPARAM wParam, LPARAM lParam) {
             return true;
         case WM_KEYDOWN: {
             MarkKey key;
-            if (!MarkKeyOf(wParam, key)) return false;
+            if (!MarkKeyOf(static_cast<int>(wParam), key)) return false;
             shown =
                 input_.Key(ChangeMarks(), key, IsKeyDown(VK_SHIFT), IsKeyDown(VK_CONTROL), View());
             break;
