@@ -45,8 +45,8 @@ class Grid {
   public:
     // Makes the control in the window, under the gadget number, with one column; null when the
     // system cannot make it.
-    static std::unique_ptr<Grid> Create(int window, int gadget, int x, int y, int width,
-                                        int height, const std::string& firstHeader, int firstWidth);
+    static std::unique_ptr<Grid> Create(int window, int gadget, int x, int y, int width, int height,
+                                        const std::string& firstHeader, int firstWidth);
     ~Grid();
     Grid(const Grid&) = delete;
     Grid& operator=(const Grid&) = delete;
@@ -113,6 +113,16 @@ class Grid {
     GridView View() const;
     // grid_paint.cpp
     void Repaint() const;  // the whole grid, once the loop next waits
+    // The marks and the outline of the rows in view, one byte per row (1 marked, 2 outlined),
+    // from the first row shown: taken before an input, so that only the rows whose look it
+    // changed are painted again (a screenful of marked cells is painted cell by cell, which
+    // under qemu takes a tenth of a second).
+    struct ShownMarks {
+        int top = 0;
+        std::vector<unsigned char> rows;
+    };
+    ShownMarks Shown();
+    void RepaintChanged(const ShownMarks& before);
     LRESULT CustomDraw(NMLVCUSTOMDRAW* draw);
     void PaintCell(HDC dc, int row, int column, COLORREF background, COLORREF text) const;
 

@@ -64,6 +64,27 @@ GridView Grid::View() const {
 
 // Answers true when the input was the grid's: the control then never sees it.
 bool Grid::HandleInput(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDBLCLK:
+        case WM_LBUTTONUP:
+        case WM_KEYDOWN:
+        case WM_CHAR:
+            break;
+        case WM_MOUSEMOVE:
+            if (leftCaptured_) break;
+            return false;
+        case WM_CAPTURECHANGED:
+            leftCaptured_ = false;
+            return false;
+        case WM_RBUTTONUP:  // the press did it all; no menu comes
+            return true;
+        default:
+            return false;
+    }
+    const ShownMarks before = Shown();
     const auto report = [this](int subKind) {
         ProgramEvents().Push(Event{GadgetEvent, window_, gadget_, subKind});
     };
@@ -110,11 +131,6 @@ bool Grid::HandleInput(UINT message, WPARAM wParam, LPARAM lParam) {
             input_.LeftRelease(ChangeMarks(), RowAt(lParam));
             report(LeftClick);
             break;
-        case WM_CAPTURECHANGED:
-            leftCaptured_ = false;
-            return false;
-        case WM_RBUTTONUP:
-            return true;
         case WM_KEYDOWN: {
             MarkKey key;
             if (!MarkKeyOf(static_cast<int>(wParam), key)) return false;
@@ -133,7 +149,7 @@ bool Grid::HandleInput(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (marksChanged_) {
         marksChanged_ = false;
-        Repaint();
+        RepaintChanged(before);
     }
     EnsureVisible(shown);
     return true;

@@ -147,6 +147,38 @@ void Grid::Repaint() const {
     InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
+Grid::ShownMarks Grid::Shown() {
+    ShownMarks shown;
+    shown.top = static_cast<int>(SendMessageA(Hwnd(), LVM_GETTOPINDEX, 0, 0));
+    // The row cut off at the bottom is in view too.
+    const int count = static_cast<int>(SendMessageA(Hwnd(), LVM_GETCOUNTPERPAGE, 0, 0)) + 1;
+    const RowMarks& marks = Marks();
+    for (int row = shown.top; row < shown.top + count && row < RowCount(); ++row)
+        shown.rows.push_back(static_cast<unsigned char>((marks.Marked(row) ? 1 : 0) |
+                                                        (marks.Focus() == row ? 2 : 0)));
+    return shown;
+}
+
+void Grid::RepaintChanged(const ShownMarks& before) {
+    const ShownMarks after = Shown();
+    if (after.top != before.top || after.rows.size() != before.rows.size()) {
+        Repaint();
+        return;
+    }
+    RECT client{};
+    GetClientRect(Hwnd(), &client);
+    for (std::size_t i = 0; i < after.rows.size(); ++i) {
+        if (after.rows[i] == before.rows[i]) continue;
+        RECT row{};
+        row.left = LVIR_BOUNDS;
+        SendMessageA(Hwnd(), LVM_GETITEMRECT, static_cast<WPARAM>(after.top + i),
+                     reinterpret_cast<LPARAM>(&row));
+        row.left = client.left;
+        row.right = client.right;
+        InvalidateRect(Hwnd(), &row, TRUE);
+    }
+}
+
 bool Grid::Notify(NMHDR* header, LRESULT& result) {
     switch (header->code) {
         case LVN_GETDISPINFOA: {
