@@ -3,11 +3,13 @@
 // count of 20,000,000 recursive steps, each with the engine's progress callback (the
 // program's way) and without it, run for run in turn: the ratio of the best times and the
 // median of the runs' ratios (target: at most 2 percent slower). During each count with the
-// callback it takes the longest gap between two looks at the queue (target: at most 50 ms).
-// Given a statement, it runs that one once with the callback and prints its time and longest
-// gap, for statements whose one step takes long, such as an ORDER BY over every row.
+// callback it takes the longest gap between two looks at the queue (target: at most 50 ms),
+// timed through the test driver, which the program's looks reach. Given a statement, it runs
+// that one once with the callback and prints its time and longest gap, for statements whose
+// one step takes long, such as an ORDER BY over every row.
 //   pump_bench DATABASE [STATEMENT]
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,11 +17,11 @@
 #include "app/startup.h"
 #include "base/app_state.h"
 #include "base/ids.h"
-#include "base/pump.h"
 #include "bench_support.h"
 #include "db/db_access.h"
 #include "db/query_runner.h"
 #include "driver/db_hooks.h"
+#include "driver/driver.h"
 #include "gui/gui.h"
 
 namespace {
@@ -32,6 +34,43 @@ const char* const kFill = "SELECT * FROM big";
 const char* const kCount =
     "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 20000000) "
     "SELECT count(*) FROM c";
+
+// The gaps between the program's looks at its queue during one timing, seen through the test
+// driver, which asks a condition when the program looks (QueueInputWhen). Natively it asks at
+// every look. On Windows it asks at its timer message, due every 10 ms and taken by the look
+// that comes next: looks closer together than that count as one, and one that lasts longer
+// (the windows painted while it serves the queue) is asked twice. The pump's own looks come
+// about 15 ms apart, so each of them is seen.
+using Clock = std::chrono::steady_clock;
+struct LookTiming {
+    int number = 0;  // of the current timing; a condition of an earlier one ends at its next ask
+    bool on = false;
+    Clock::time_point lastLook{};
+    Clock::duration longestGap{};
+};
+LookTiming lookTiming;
+
+void StartTimingLooks() {
+    const int number = ++lookTiming.number;
+    lookTiming.on = true;
+    lookTiming.lastLook = Clock::now();
+    lookTiming.longestGap = {};
+    gui::driver::QueueInputWhen(
+        [number] {
+            if (!lookTiming.on || number != lookTiming.number) return true;
+            const Clock::time_point now = Clock::now();
+            lookTiming.longestGap = std::max(lookTiming.longestGap, now - lookTiming.lastLook);
+            lookTiming.lastLook = now;
+            return false;
+        },
+        [] {});
+}
+
+// The longest gap since StartTimingLooks, in milliseconds; the first look counts from the start.
+double StopTimingLooks() {
+    lookTiming.on = false;
+    return std::chrono::duration<double, std::milli>(lookTiming.longestGap).count();
+}
 
 // The program's connection opened anew, with or without the pump inside the engine's steps.
 bool Reopen(const std::string& path, bool pump) {
@@ -46,11 +85,11 @@ bool Reopen(const std::string& path, bool pump) {
 double TimedRun(const char* sql, double& gapMs) {
     gui::SetGadgetText(QueryCombo, sql);
     gui::GridClearRows(ResultList);
-    ResetPumpState();
+    StartTimingLooks();
     Stopwatch stopwatch;
     RunQuery();
     const double seconds = stopwatch.Seconds();
-    gapMs = LongestPumpGapMs();
+    gapMs = StopTimingLooks();
     return seconds;
 }
 

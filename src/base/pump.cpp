@@ -18,8 +18,6 @@ constexpr auto PumpInterval = std::chrono::milliseconds(15);
 Clock::time_point lastLook{};
 bool lookOwed = false;
 bool stopRequested = false;
-Clock::time_point gapStart{};  // of the gap that the next look ends
-Clock::duration longestGap{};
 
 // Reading the clock is itself a system call on some systems (a few hundred nanoseconds under
 // Wine), as much as a row of a fill costs. So it is read only every `clockStride` calls: the
@@ -40,8 +38,6 @@ void PumpEventsNow() {
     }
     if (gui::TakeStopKey()) stopRequested = true;
     lastLook = Clock::now();
-    longestGap = std::max(longestGap, lastLook - gapStart);
-    gapStart = lastLook;
     lookOwed = false;
 }
 
@@ -89,10 +85,4 @@ void ResetPumpState() {
     callsBeforeClockRead = 0;
     lastClockRead = Clock::time_point{};
     stopRequested = false;
-    gapStart = Clock::now();
-    longestGap = Clock::duration{};
-}
-
-double LongestPumpGapMs() {
-    return std::chrono::duration<double, std::milli>(longestGap).count();
 }

@@ -16,8 +16,5 @@ bool StopRequested();
 // Called when an action has ended: when a PumpEvents of that action skipped its look, the
 // queue is looked at now, so that input given during the action is dropped, not deferred.
 void DropEventsOwedByPump();
-// Forgets the pump's clock, debt, stop and longest gap; start-up calls it.
+// Forgets the pump's clock, debt and stop; start-up calls it.
 void ResetPumpState();
-// For the benchmarks: the longest time, in milliseconds, between two looks at the queue since
-// ResetPumpState (the first look after it counts from the reset). The program never asks.
-double LongestPumpGapMs();
