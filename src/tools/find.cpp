@@ -54,10 +54,6 @@ std::string LoweredFindText() {
 
 }  // namespace
 
-bool CellMatches(std::string_view cellText) {
-    return TermMatcher(AppState.SearchTerm)(cellText);
-}
-
 void FindFirstMatch() {
     AppState.SearchEnd = gui::GridRowCount(ResultList);
     AppState.SearchTerm = LoweredFindText();

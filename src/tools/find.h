@@ -1,8 +1,6 @@
 // The search over the result grid, as the buttons of the find window run it.
 #pragma once
 
-#include <string_view>
-
 // Return in the find window: resets the cell of the last first match to the normal colour and
 // highlights the first cell that holds the search box's text; empties the box.
 void FindFirstMatch();
@@ -10,5 +8,3 @@ void FindFirstMatch();
 void FindNextMatch();
 // Find all: paints every cell the normal colour and highlights every matching one.
 void FindAllMatches();
-// True when the lower-cased search term occurs in the cell, lower-cased the same way.
-bool CellMatches(std::string_view cellText);
