@@ -41,14 +41,12 @@ bool StartUp() {
     AppState.SettingsPath = SettingsPathFor(sys::CurrentDirectory());
     FillDateNames();
     DecodeEmbeddedImages();
-    const gui::WindowHandle handle = BuildMainWindow();
-    if (handle == 0) return false;
+    if (BuildMainWindow() == 0) return false;
     mainWindowBuilt = true;
     AddMainWindowTips();
     RegisterMainShortcuts();
     gui::SetStatusImage(MainWindow, MessageField, InfoImage);
     gui::SetStatusImage(MainWindow, CountField, CountImage);
-    AppState.MainWindowHandle = handle;
     gui::SetStatusBackground(MainWindow, NormalColour);
     ShowTitleDateLine(MainWindow);
     ShowStatus(StatusInfo, ReadyMessage);

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "gui/gui.h"
-
 // A connection of the database layer (db/db_access.h names a pointer to it DbHandle); the
 // state only holds it.
 struct DbConnection;
@@ -17,7 +15,6 @@ struct ColumnInfoEntry {
 };
 
 struct AppStateRecord {
-    gui::WindowHandle MainWindowHandle = 0;
     int TrayActive = 0;
     int QuitRequested = 0;
     std::string SettingsPath;

@@ -15,8 +15,6 @@ TEST_F(StartUpTest, WaitsWithCleanStateAndFocusOnOpenButton) {
     Start();
     EXPECT_EQ(AppState.QuitRequested, 0);
     EXPECT_EQ(AppState.TrayActive, 0);
-    EXPECT_NE(AppState.MainWindowHandle, 0u);
-    EXPECT_EQ(AppState.MainWindowHandle, gui::driver::NativeWindowHandle(MainWindow));
     EXPECT_TRUE(gui::driver::IsWindowVisible(MainWindow));
     EXPECT_FALSE(gui::IsWindowMinimised(MainWindow));
     EXPECT_EQ(gui::driver::ActiveWindow(), MainWindow);
