@@ -40,8 +40,6 @@ enum SubKind : int {
     LeftDoubleClick = 2,
     RightDoubleClick = 3,
     // Further sub-kinds gadgets may report; the program ignores them.
-    FocusGained = 4,
-    FocusLost = 5,
     ContentChanged = 6,
     DragStarted = 7,
 };
