@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <string>
 
-#include "app/event_loop.h"
 #include "app/startup.h"
 #include "base/app_state.h"
 #include "base/ids.h"
 #include "bench_support.h"
 #include "driver/driver.h"
+#include "driver/run_until_idle.h"
 #include "gui/gui.h"
 #include "tools/find.h"
 

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "app/event_loop.h"
 #include "app/startup.h"
 #include "base/app_state.h"
 #include "base/ids.h"
 #include "bench_support.h"
 #include "driver/driver.h"
+#include "driver/run_until_idle.h"
 #include "gui/gui.h"
 
 namespace {

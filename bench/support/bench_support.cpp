@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/event_loop.h"
 #include "app/startup.h"
 #include "base/app_state.h"
 #include "base/ids.h"
 #include "db/db_access.h"
 #include "driver/db_hooks.h"
 #include "driver/driver.h"
+#include "driver/run_until_idle.h"
 #include "gui/gui.h"
 
 double Median(std::vector<double> values) {

@@ -12,12 +12,3 @@ void RunEventLoop() {
         Dispatch(gui::WaitEvent());
     }
 }
-
-void RunUntilIdle() {
-    gui::Event event;
-    while (AppState.QuitRequested == 0 && gui::EventsPending()) {
-        TrayCheck();
-        if (gui::PollEvent(event)) Dispatch(event);
-    }
-    if (AppState.QuitRequested == 0) TrayCheck();
-}

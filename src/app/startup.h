@@ -1,5 +1,5 @@
 // Start-up and shutdown of the program, callable step by step so that tests can run the
-// program inside their own process (with app/event_loop.h).
+// program inside their own process (with driver/run_until_idle.h).
 #pragma once
 
 #include <string>

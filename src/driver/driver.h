@@ -2,7 +2,7 @@
 // Scenario tests are written once against this header. The headless driver acts on the
 // backend's in-memory model; the Win32 driver acts through real messages (posted keys,
 // BM_CLICK, list selections) that reach the program through its own loop. Actions only queue
-// input: the test then lets the program handle it (see app/event_loop.h, RunUntilIdle).
+// input: the test then lets the program handle it (driver/run_until_idle.h).
 // Read-back asks the backend's own records and controls, as gui.h does, under the same rule:
 // a number that has no window or gadget answers 0, false or empty text.
 #pragma once
@@ -41,6 +41,10 @@ void Minimise(int window);                      // the minimise box
 void TrayMouse(int icon, int subKind);          // a mouse action on the tray icon
 void DragSplitter(int gadget, int toPosition);  // drags the bar so the upper part is that high
 
+// True when a program event is queued or a window message is pending, input the program has
+// yet to take; does not take it.
+bool EventsPending();
+
 // Input in the middle of an action: `ready` is asked each time the program looks at its queue,
 // in its loop or in the pump of a running action, and at the first look at which it holds,
 // `input` (driver calls, whose input the same look may take) runs once. The headless backend
@@ -74,8 +78,9 @@ int ActiveWindow();  // the program's window that is active, or 0
 // Client-area and outer rectangles in screen pixels (for geometry checks).
 Rect WindowClientRect(int window);
 Rect WindowOuterRect(int window);
-Rect GadgetRect(int gadget);  // relative to the window's client area
-int FocusedGadget();          // gadget number holding the keyboard focus, 0 when none of ours
+Rect GadgetRect(int gadget);       // relative to the window's client area
+int FocusedGadget();               // gadget number holding the keyboard focus, 0 when none of ours
+int SplitterPosition(int gadget);  // height of the splitter's upper part, 0 when no splitter
 
 // Grid and check-box list: rows and columns from 0, as in gui.h.
 int GridColumnCount(int gadget);
@@ -90,5 +95,6 @@ std::string StatusText(int window, int field);  // empty while the field shows a
 bool StatusShowsImage(int window, int field);
 std::string BalloonTipText(int gadget);  // empty when none is attached
 bool TrayIconExists(int icon);
+std::string TrayTooltip(int icon);  // empty when there is no such icon
 
 }  // namespace gui::driver

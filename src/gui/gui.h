@@ -62,9 +62,6 @@ bool PollEvent(Event& event);
 // Like PollEvent, but blocks (no time limit) until something arrives.
 Event WaitEvent();
 
-// True when a program event is queued or a window message is pending; does not take it.
-bool EventsPending();
-
 // The stop key: Escape without modifiers, pressed while a window of the program is active.
 // Taking the key's message (PollEvent, WaitEvent) notes it before the shortcuts and the
 // focused gadget see the key, which then handle it as they always do. Answers whether the
@@ -187,7 +184,6 @@ bool CreateCheckList(int window, int gadget, int x, int y, int width, int height
 bool CreateSplitter(int window, int gadget, int x, int y, int width, int height, int upperGadget,
                     int lowerGadget, bool separator);
 void SetSplitterPosition(int gadget, int position);
-int SplitterPosition(int gadget);
 
 bool GadgetExists(int gadget);
 void SetGadgetFont(int gadget, int font);
@@ -272,7 +268,6 @@ bool AttachBalloonTip(int window, int gadget, const std::string& text, std::uint
 // Tray icon, owned by a window. Mouse actions arrive as TrayEvent(window, icon, sub-kind).
 bool AddTrayIcon(int window, int icon, int image, const std::string& tooltip);
 void RemoveTrayIcon(int icon);
-std::string TrayTooltip(int icon);
 
 // ---------------------------------------------------------------------------------------
 // Clipboard

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../support/program_fixture.h"
+#include "app/event_loop.h"
 
 namespace {
 

@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, ListsAndQueryBoxStartEmpty) {
 
 TEST_F(MainWindowTest, SplitterStartsAt100AndItsBarCanBeDraggedToEitherEnd) {
     Start();
-    EXPECT_EQ(gui::SplitterPosition(SchemaSplitter), 100);
+    EXPECT_EQ(gui::driver::SplitterPosition(SchemaSplitter), 100);
     gui::driver::DragSplitter(SchemaSplitter, 0);
     Idle();
     EXPECT_EQ(gui::driver::GadgetRect(TableList).height, 0);

@@ -15,7 +15,7 @@ void ExpectInTray() {
     EXPECT_EQ(AppState.TrayActive, 1);
     EXPECT_FALSE(gui::driver::IsWindowVisible(MainWindow));
     EXPECT_TRUE(gui::driver::TrayIconExists(TrayIconId));
-    EXPECT_EQ(gui::TrayTooltip(TrayIconId), "Tallyhawk, v0.02");
+    EXPECT_EQ(gui::driver::TrayTooltip(TrayIconId), "Tallyhawk, v0.02");
 }
 
 class TrayTest : public ProgramTest {

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
-#include "app/event_loop.h"
 #include "app/startup.h"
 #include "base/app_state.h"
 #include "base/ids.h"
 #include "driver/driver.h"
+#include "driver/run_until_idle.h"
 #include "gui/gui.h"
 #include "temp_dir.h"
 

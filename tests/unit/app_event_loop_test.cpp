@@ -52,7 +52,7 @@ TEST_F(EventLoopTest, PumpingStillLetsTheWindowSystemMoveTheSplitter) {
     Start();
     gui::driver::DragSplitter(SchemaSplitter, 50);
     PumpEventsNow();
-    EXPECT_EQ(gui::SplitterPosition(SchemaSplitter), 50);
+    EXPECT_EQ(gui::driver::SplitterPosition(SchemaSplitter), 50);
     EXPECT_EQ(gui::driver::GadgetRect(TableList).height, 50);
 }
 
@@ -91,7 +91,7 @@ TEST_F(EventLoopTest, RefusedTrayIconLeavesTheWindowRestoredAndTheLoopIdle) {
     EXPECT_TRUE(gui::driver::IsWindowVisible(MainWindow));
     EXPECT_FALSE(gui::IsWindowMinimised(MainWindow));
     EXPECT_FALSE(gui::driver::TrayIconExists(TrayIconId));
-    EXPECT_FALSE(gui::EventsPending());
+    EXPECT_FALSE(gui::driver::EventsPending());
     gui::headless::SetTrayAvailable(true);
     gui::driver::Minimise(MainWindow);
     Idle();

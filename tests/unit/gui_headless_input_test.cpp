@@ -68,14 +68,14 @@ class HeadlessInput : public ::testing::Test {
 
 TEST_F(HeadlessInput, ActionsWaitUntilThePollThatHandlesThem) {
     gui::driver::SelectItem(9, 1);
-    EXPECT_TRUE(gui::EventsPending());
+    EXPECT_TRUE(gui::driver::EventsPending());
     EXPECT_EQ(gui::SelectedItem(9), -1);
     Event e;
     ASSERT_TRUE(gui::PollEvent(e));
     EXPECT_EQ(e, GadgetEv(9, gui::LeftClick));
     EXPECT_EQ(gui::SelectedItem(9), 1);
     EXPECT_FALSE(gui::PollEvent(e));
-    EXPECT_FALSE(gui::EventsPending());
+    EXPECT_FALSE(gui::driver::EventsPending());
 }
 
 TEST_F(HeadlessInput, AMessageOfNoInterestPollsAsNoEvent) {
@@ -286,11 +286,11 @@ TEST_F(HeadlessInput, SplitterDragIsClampedAndReported) {
     EXPECT_EQ(gui::driver::GadgetRect(41), (gui::Rect{200, 167, 170, 319}));
     gui::driver::DragSplitter(43, 1000);
     EXPECT_EQ(TakeEvents(), (std::vector<Event>{GadgetEv(43, gui::LeftClick)}));
-    EXPECT_EQ(gui::SplitterPosition(43), 419);
+    EXPECT_EQ(gui::driver::SplitterPosition(43), 419);
     EXPECT_EQ(gui::driver::GadgetRect(41).height, 0);
     gui::driver::DragSplitter(43, -5);
     TakeEvents();
-    EXPECT_EQ(gui::SplitterPosition(43), 0);
+    EXPECT_EQ(gui::driver::SplitterPosition(43), 0);
     EXPECT_EQ(gui::driver::GadgetRect(41), (gui::Rect{200, 67, 170, 419}));
     gui::driver::DragSplitter(43, 0);  // no move, no report
     EXPECT_TRUE(TakeEvents().empty());
@@ -301,7 +301,7 @@ TEST_F(HeadlessInput, DelayedInputArrivesAtTheNamedPoll) {
     Event e;
     EXPECT_FALSE(gui::PollEvent(e));
     EXPECT_FALSE(gui::PollEvent(e));
-    EXPECT_FALSE(gui::EventsPending());
+    EXPECT_FALSE(gui::driver::EventsPending());
     ASSERT_TRUE(gui::PollEvent(e));
     EXPECT_EQ(e, GadgetEv(10, gui::LeftClick));
 }

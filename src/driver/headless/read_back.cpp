@@ -49,6 +49,11 @@ int FocusedGadget() {
     return w != nullptr ? w->focus : 0;
 }
 
+int SplitterPosition(int gadget) {
+    const Gadget* g = GadgetAt(gadget);
+    return g != nullptr && g->splitter ? g->splitter->position : 0;
+}
+
 int GridColumnCount(int gadget) {
     const ListData* list = ListAt(gadget);
     return list != nullptr ? static_cast<int>(list->headers.size()) : 0;
@@ -101,6 +106,11 @@ std::string BalloonTipText(int gadget) {
 
 bool TrayIconExists(int icon) {
     return State().trayIcons.count(icon) != 0;
+}
+
+std::string TrayTooltip(int icon) {
+    auto it = State().trayIcons.find(icon);
+    return it != State().trayIcons.end() ? it->second.tooltip : std::string();
 }
 
 }  // namespace gui::driver

@@ -11,6 +11,7 @@
 
 #include "driver/win32/driver_state.h"
 #include "driver/win32/driver_window.h"
+#include "gui/event_queue.h"
 
 namespace gui::driver {
 
@@ -238,6 +239,13 @@ void DragSplitter(int gadget, int toPosition) {
     PostMessageA(record->hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MousePoint(5, grab));
     PostMessageA(record->hwnd, WM_MOUSEMOVE, MK_LBUTTON, MousePoint(5, target));
     PostMessageA(record->hwnd, WM_LBUTTONUP, 0, MousePoint(5, target));
+}
+
+bool EventsPending() {
+    if (!ProgramEvents().Empty()) return true;
+    FlushGridChanges();  // a repaint it asks for is pending work too
+    MSG message;
+    return PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE) != 0;
 }
 
 void QueueInputWhen(std::function<bool()> ready, std::function<void()> input) {

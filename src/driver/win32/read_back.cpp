@@ -13,6 +13,22 @@ namespace gui::driver {
 
 using namespace gui::win32;
 
+namespace {
+
+// The list view of a grid or check-box list, or null. A grid's control is first brought up
+// to date as the program's loop brings it before each look at the queue, so that it holds the
+// columns and the row count the program last set.
+HWND ListView(int gadget) {
+    if (Grid* grid = FindGrid(gadget)) {
+        FlushGridChanges();
+        return grid->Hwnd();
+    }
+    GadgetRecord* list = FindCheckList(gadget);
+    return list ? list->hwnd : nullptr;
+}
+
+}  // namespace
+
 bool WindowExists(int window) {
     return WindowHwnd(window) != nullptr;
 }
@@ -70,6 +86,11 @@ int FocusedGadget() {
     return GadgetNumberOf(GetFocus());
 }
 
+int SplitterPosition(int gadget) {
+    GadgetRecord* record = FindGadget(gadget);
+    return record && record->splitter ? record->splitter->position : 0;
+}
+
 int GridColumnCount(int gadget) {
     if (Grid* grid = FindGrid(gadget)) return grid->ColumnCount();
     if (GadgetRecord* list = FindCheckList(gadget)) return CheckListColumnCount(*list);
@@ -77,11 +98,11 @@ int GridColumnCount(int gadget) {
 }
 
 int GridColumnWidth(int gadget, int column) {
-    if (Grid* grid = FindGrid(gadget)) return grid->ColumnWidth(column);
-    GadgetRecord* list = FindCheckList(gadget);
-    if (!list || column < 0 || column >= CheckListColumnCount(*list)) return 0;
-    return static_cast<int>(
-        SendMessageA(list->hwnd, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+    if (column < 0 || column >= GridColumnCount(gadget)) return 0;
+    HWND view = ListView(gadget);
+    return view ? static_cast<int>(
+                      SendMessageA(view, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0))
+                : 0;
 }
 
 std::int64_t GridCellColour(int gadget, int row, int column) {
@@ -90,9 +111,8 @@ std::int64_t GridCellColour(int gadget, int row, int column) {
 }
 
 int GridTopRow(int gadget) {
-    if (Grid* grid = FindGrid(gadget)) return grid->TopRow();
-    GadgetRecord* list = FindCheckList(gadget);
-    return list ? static_cast<int>(SendMessageA(list->hwnd, LVM_GETTOPINDEX, 0, 0)) : 0;
+    HWND view = ListView(gadget);
+    return view ? static_cast<int>(SendMessageA(view, LVM_GETTOPINDEX, 0, 0)) : 0;
 }
 
 bool GridRowSelected(int gadget, int row) {
@@ -138,6 +158,11 @@ std::string BalloonTipText(int gadget) {
 
 bool TrayIconExists(int icon) {
     return State().trayIcons.count(icon) != 0;
+}
+
+std::string TrayTooltip(int icon) {
+    auto found = State().trayIcons.find(icon);
+    return found == State().trayIcons.end() ? std::string() : found->second.tooltip;
 }
 
 }  // namespace gui::driver

@@ -72,11 +72,6 @@ void RemoveTrayIcon(int icon) {
     State().trayIcons.erase(icon);
 }
 
-std::string TrayTooltip(int icon) {
-    auto it = State().trayIcons.find(icon);
-    return it != State().trayIcons.end() ? it->second.tooltip : std::string();
-}
-
 // As on Windows: the memory first (no more than the limit a test set), filled before the
 // clipboard is opened; a refused text leaves the clipboard emptied.
 ClipboardResult SetClipboardText(std::uint64_t length, const ClipboardFill& fill) {

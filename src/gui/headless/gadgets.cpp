@@ -127,11 +127,6 @@ void SetSplitterPosition(int gadget, int position) {
     LayOutSplitter(*g);
 }
 
-int SplitterPosition(int gadget) {
-    const Gadget* g = GadgetAt(gadget);
-    return g != nullptr && g->splitter ? g->splitter->position : 0;
-}
-
 bool GadgetExists(int gadget) {
     return GadgetAt(gadget) != nullptr;
 }

@@ -149,9 +149,4 @@ void SetSplitterPosition(int gadget, int position) {
     if (record && record->splitter) Place(*record, position);
 }
 
-int SplitterPosition(int gadget) {
-    GadgetRecord* record = FindGadget(gadget);
-    return record && record->splitter ? record->splitter->position : 0;
-}
-
 }  // namespace gui

@@ -65,9 +65,4 @@ void RemoveTrayIcon(int icon) {
     icons.erase(found);
 }
 
-std::string TrayTooltip(int icon) {
-    auto found = State().trayIcons.find(icon);
-    return found == State().trayIcons.end() ? std::string() : found->second.tooltip;
-}
-
 }  // namespace gui

@@ -109,13 +109,6 @@ std::string Grid::Header(int column) {
     }
 }
 
-int Grid::ColumnWidth(int column) {
-    if (column < 0 || column >= ColumnCount()) return 0;
-    GiveColumns();
-    return static_cast<int>(
-        SendMessageA(Hwnd(), LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
-}
-
 // A list view moves every column behind one that is inserted, deleted or resized, and under
 // Wine that costs a message per column moved: column work at the front of 2,000 columns
 // took minutes even with the drawing held. So the columns are given in one go: the
@@ -251,11 +244,6 @@ void Grid::EnsureVisible(int row) {
     if (row < 0 || row >= RowCount()) return;
     SyncItemCount();
     SendMessageA(Hwnd(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
-}
-
-int Grid::TopRow() {
-    SyncItemCount();
-    return static_cast<int>(SendMessageA(Hwnd(), LVM_GETTOPINDEX, 0, 0));
 }
 
 }  // namespace gui::win32

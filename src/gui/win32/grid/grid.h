@@ -60,7 +60,6 @@ class Grid {
     void SetHeader(int column, const std::string& header);
     // The header as the control holds it (the columns are given first).
     std::string Header(int column);
-    int ColumnWidth(int column);
     void FitColumn(int column);  // grid_fit.cpp
 
     // Rows and cells. Columns and rows out of range read as empty.
@@ -84,7 +83,6 @@ class Grid {
         return marks_;
     }
     void EnsureVisible(int row);
-    int TopRow();
 
     // Brings the control up to date before the loop takes a message (see GridFlush).
     void Flush(GridFlush flush);

@@ -1,0 +1,8 @@
+// Runs the program inside a test's or benchmark's own process until it has handled the input
+// given so far: the turns of its event loop that pending input asks for, never a wait.
+#pragma once
+
+// Runs turns of the event loop (a tray check, then the next event's action) while events are
+// pending (gui::driver::EventsPending) and the program has not been asked to quit; then one
+// more tray check, as the loop makes before it would wait. Never blocks.
+void RunUntilIdle();
