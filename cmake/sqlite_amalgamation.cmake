@@ -7,8 +7,9 @@
 #
 # QUILLET_SQLITE_CACHE: where the package and the unpacked sources live (default: inside this
 # build tree). The scripts point all their build trees at one folder so it is fetched once.
-# QUILLET_SQLITE_LIBRARY: the engine library as another build tree of this machine's g++
-# compiled it (the test script hands the native tree's to the sanitizer and fuzz trees), taken
+# QUILLET_SQLITE_LIBRARY: the engine library as another build tree with the same compiler
+# compiled it (the test script hands the native tree's to the sanitizer and fuzz trees, and the
+# product's to the tree of the report of unused code, cmake/unused_code_report.cmake), taken
 # as it is instead of compiling sqlite3.c again, the one source that takes minutes. Empty (the
 # default): compiled here.
 

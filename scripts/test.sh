@@ -3,7 +3,8 @@
 #   native     unit and scenario tests on the headless gadget library
 #   asan       the same under AddressSanitizer and UndefinedBehaviorSanitizer
 #   fuzz       the libFuzzer targets of tests/fuzz, about 30 s in all (clang)
-#   product    Quillet.exe is a 32-bit GUI program that needs only the system's DLLs
+#   product    Quillet.exe is a 32-bit GUI program that needs only the system's DLLs and
+#              carries no function of the program that the program never calls
 #   win32      scenario and Win32 tests on the real controls, x86_64 under wine64
 #   e2e/*      tests/e2e scripts driving the 32-bit Quillet.exe under Wine with real X input
 # Each suite's output goes to the terminal and to $QUILLET_BUILD_ROOT/logs. Exits non-zero when
@@ -115,7 +116,60 @@ fuzz_targets() {
     done
 }
 
-# The product: a PE32 GUI program whose imports are all DLLs of Windows itself.
+# The functions of the program's own code that nothing the program runs refers to, from the
+# linker's report of a build of Quillet.exe made for it (cmake/unused_code_report.cmake), one a
+# line: "src/FILE: FUNCTION", demangled. Ours are the functions of the objects compiled from
+# src/, each in a code section of its own; the COMDAT ones are left out, as they hold inline
+# functions and template instances that an object makes for its own callers, which are ours and
+# named when they go. The canary function that the report build adds must come out of the same
+# steps, or the steps would miss ours too: it fails, saying why, when the canary is missing or
+# the report cannot be had.
+unused_functions() {
+    local dir=$QUILLET_BUILD_ROOT/win32-unused canary="cmake/unused_code_canary.cpp: UnusedCodeCanary()"
+    build_tree "$dir" "$(windows_build_args i686) -DBUILD_TESTING=OFF -DQUILLET_UNUSED_CODE_REPORT=ON -DQUILLET_SQLITE_LIBRARY=$QUILLET_BUILD_ROOT/win32/libsqlite3_amalgamation.a" \
+        Quillet >&2 || return 1
+    # "TARGET OBJECT SECTION SOURCE" for every function section of ours and of the canary.
+    local sections
+    sections=$(cd "$dir" && find CMakeFiles -name '*.obj' \( -path '*.dir/src/*' -o -name unused_code_canary.cpp.obj \) |
+        sort | while read -r object; do
+            local target=${object#CMakeFiles/} source=${object#CMakeFiles/*.dir/}
+            i686-w64-mingw32-objdump -h "$object" | awk -v key="${target%%.dir/*} ${object##*/}" \
+                -v source="${source%.obj}" '
+                /^ *[0-9]+ / { name = $2; next }
+                name ~ /^\.text\$/ && /CODE/ && !/LINK_ONCE/ { print key, name, source }
+                { name = "" }'
+        done) || return 1
+    # The report names a file as the link met it: ".../libTARGET.a(OBJECT)" or ".../OBJECT".
+    local unused
+    unused=$(awk '
+        FNR == NR { source[$1 " " $2 " " $3] = $4; next }
+        /removing unused section / {
+            section = $0; sub(/^.*removing unused section \047/, "", section); sub(/\047.*$/, "", section)
+            file = $0; sub(/^.* in file \047/, "", file); sub(/\047$/, "", file)
+            if (file ~ /\.a\(.*\)$/) {
+                object = file; sub(/^[^(]*\(/, "", object); sub(/\)$/, "", object)
+                target = file; sub(/\(.*$/, "", target); sub(/^.*\//, "", target)
+                sub(/^lib/, "", target); sub(/\.a$/, "", target)
+            } else {
+                object = file; sub(/^.*\//, "", object)
+                target = file; sub(/^.*CMakeFiles\//, "", target); sub(/\.dir\/.*$/, "", target)
+            }
+            key = target " " object " " section
+            if (key in source) print source[key], substr(section, 7)
+        }' <(printf '%s\n' "$sections") "$dir/unused-sections.txt" | sort -u |
+        while read -r source symbol; do
+            echo "$source: $(i686-w64-mingw32-c++filt --no-strip-underscore "$symbol")"
+        done) || return 1
+    if ! grep -qxF "$canary" <<<"$unused"; then
+        echo "the linker's report in $dir does not name the canary function, so it would miss ours too" >&2
+        return 1
+    fi
+    grep -vxF "$canary" <<<"$unused"
+    return 0
+}
+
+# The product: a PE32 GUI program whose imports are all DLLs of Windows itself, and which carries
+# no code that it never runs.
 product_check() {
     build_product || return 1
     local exe=$QUILLET_BUILD_ROOT/win32/Quillet.exe headers symbols dll ok=0
@@ -131,6 +185,16 @@ product_check() {
     [ -n "$symbols" ] || { echo "no symbol table to look for test code in"; ok=1; }
     if grep -E 'gui::driver::|DriverSeam|DriverState|QueuedDialogAnswers|DbReadAllText|DbUse|InstallTestSeam|BytesHeld' <<<"$symbols"; then
         echo "holds code of the test driver"
+        ok=1
+    fi
+    # Nothing dead and nothing that only tests call: the linker finds no function of the
+    # program that the program never refers to.
+    local unused
+    unused=$(unused_functions) || { echo "the linker's report of unused code cannot be had"; ok=1; }
+    if [ -n "$unused" ]; then
+        echo "functions of the program that nothing in Quillet.exe refers to (remove them, or move them"
+        echo "to src/driver or the tests when only those call them):"
+        sed 's/^/  /' <<<"$unused"
         ok=1
     fi
     for dll in $(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers"); do
