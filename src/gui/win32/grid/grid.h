@@ -136,9 +136,13 @@ class Grid {
     RowMarks marks_;
     bool marksChanged_ = false;
     MarkInput input_;
-    bool leftCaptured_ = false;  // the left button went down on the grid and is still held
-    POINT pressedAt_{};          // where it went down
-    bool dragged_ = false;       // and the mouse has since moved farther than a click wanders
+    // The left button went down on the grid and is still held. The grid takes the mouse for
+    // itself (SetCapture) only for a frame dragged from empty space, as the list view does:
+    // under Wine every capture let go costs a mouse move through the X server, a tenth of a
+    // second of processor time under qemu on each click.
+    bool leftDown_ = false;
+    POINT pressedAt_{};     // where it went down
+    bool dragged_ = false;  // and the mouse has since moved farther than a click wanders
     // The item count follows the store: exactly while the program waits, at growing
     // intervals while an action pumps (grid.cpp).
     bool countDirty_ = false;

@@ -74,10 +74,10 @@ bool Grid::HandleInput(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CHAR:
             break;
         case WM_MOUSEMOVE:
-            if (leftCaptured_) break;
+            if (leftDown_) break;
             return false;
         case WM_CAPTURECHANGED:
-            leftCaptured_ = false;
+            if (dragged_) leftDown_ = false;
             return false;
         case WM_RBUTTONUP:  // the press did it all; no menu comes
             return true;
@@ -100,8 +100,7 @@ bool Grid::HandleInput(UINT message, WPARAM wParam, LPARAM lParam) {
             const bool ctrl = (wParam & MK_CONTROL) != 0;
             if (message == WM_LBUTTONDOWN) {
                 shown = input_.LeftPress(ChangeMarks(), row, shift, ctrl);
-                SetCapture(Hwnd());
-                leftCaptured_ = true;
+                leftDown_ = true;
                 dragged_ = false;
                 pressedAt_ = PointOf(lParam);
             } else if (message == WM_LBUTTONDBLCLK) {
@@ -113,11 +112,15 @@ bool Grid::HandleInput(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         }
         case WM_MOUSEMOVE: {
-            if (!leftCaptured_ || !(wParam & MK_LBUTTON)) return false;
+            if (!leftDown_ || !(wParam & MK_LBUTTON)) return false;
             const POINT at = PointOf(lParam);
-            dragged_ = dragged_ || std::abs(at.x - pressedAt_.x) > GetSystemMetrics(SM_CXDRAG) ||
-                       std::abs(at.y - pressedAt_.y) > GetSystemMetrics(SM_CYDRAG);
-            if (!dragged_) return true;
+            if (!dragged_) {
+                dragged_ = std::abs(at.x - pressedAt_.x) > GetSystemMetrics(SM_CXDRAG) ||
+                           std::abs(at.y - pressedAt_.y) > GetSystemMetrics(SM_CYDRAG);
+                if (!dragged_) return true;
+                // A frame dragged from empty space follows the mouse also outside the grid.
+                if (RowAt(MAKELPARAM(pressedAt_.x, pressedAt_.y)) < 0) SetCapture(Hwnd());
+            }
             int first = 0;
             int last = -1;
             FrameRows(pressedAt_, at, first, last);
@@ -125,9 +128,9 @@ bool Grid::HandleInput(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         }
         case WM_LBUTTONUP:
-            if (!leftCaptured_) return true;
-            leftCaptured_ = false;
-            ReleaseCapture();
+            if (!leftDown_) return true;
+            leftDown_ = false;
+            if (GetCapture() == Hwnd()) ReleaseCapture();
             input_.LeftRelease(ChangeMarks(), RowAt(lParam));
             report(LeftClick);
             break;
