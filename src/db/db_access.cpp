@@ -84,6 +84,35 @@ void NoteStop(DbConnection& connection, int answer) {
         connection.stopCut && (primary == SQLITE_INTERRUPT || primary == SQLITE_BUSY);
 }
 
+// The longest value, and the longest statement, that the engine makes or reads, in bytes; a
+// longer one fails the statement ("string or blob too big"). A value is held whole several
+// times over: by the engine, by the grid, and twice by a copy to the clipboard (its text and
+// the clipboard's own), each copy one block of the address space, and a 32-bit program can
+// count on 2 GB of it: four copies of 256 MiB take half. The engine's own limit, a billion
+// bytes, is more than such a program could hold twice. A statement of the file's schema is a
+// value of the file, and is parsed without a look at the queue.
+constexpr int LongestText = 256 << 20;
+
+// Sets up a connection for a file of unknown origin, which may be damaged or made to do harm
+// (README.md, "Files from elsewhere"). False when the engine refused a setting.
+bool GuardAgainstTheFile(sqlite3* engine) {
+    // Defensive: no statement can damage the file (make the schema writable, switch the
+    // journal off, set the schema's version by hand). The schema not trusted: the file's
+    // views, triggers, defaults and checks may call only functions and tables without side
+    // effects, which every built-in function is, but not a pragma read as a table.
+    if (sqlite3_db_config(engine, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK ||
+        sqlite3_db_config(engine, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_limit(engine, SQLITE_LIMIT_LENGTH, LongestText);
+    sqlite3_limit(engine, SQLITE_LIMIT_SQL_LENGTH, LongestText);
+    // Each cell's size checked against its page as it is read, so that a damaged page fails
+    // its statement instead of giving wrong values; and the file read, never mapped into
+    // memory, where a file cut short meanwhile by another program would end this one. These
+    // pragmas set the connection and do not read the file.
+    return sqlite3_exec(engine, "PRAGMA cell_size_check = ON; PRAGMA mmap_size = 0", nullptr,
+                        nullptr, nullptr) == SQLITE_OK;
+}
+
 std::vector<std::unique_ptr<DbConnection>>& Connections() {
     static std::vector<std::unique_ptr<DbConnection>> connections;
     return connections;
@@ -196,7 +225,8 @@ DbHandle DbOpen(const std::string& path) {
     if (path.empty()) return nullptr;
     sqlite3* engine = nullptr;
     const std::string utf8Path = Latin1ToUtf8(path);
-    if (sqlite3_open_v2(utf8Path.c_str(), &engine, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(utf8Path.c_str(), &engine, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        !GuardAgainstTheFile(engine)) {
         sqlite3_close(engine);  // harmless on null
         return nullptr;
     }

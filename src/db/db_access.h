@@ -11,7 +11,9 @@ struct DbConnection;
 using DbHandle = DbConnection*;  // nullptr is none
 
 // Opens an existing database file read-write (read-only when the file is write-protected);
-// never creates a file. None on failure. A lock another program holds is waited for up to
+// never creates a file. None on failure. The connection is set up for a file of unknown
+// origin (README.md, "Files from elsewhere"): defensive, the schema not trusted, cell sizes
+// checked, the file never mapped into memory, values and statements of 256 MiB at most. A lock another program holds is waited for up to
 // 20000 ms. While the engine works and while it waits, the windows are pumped (PumpEvents)
 // and a stop key (StopRequested) ends the statement: the step or prepare in progress then
 // fails (DbStoppedByUser), the rows read before it stay valid.
