@@ -100,8 +100,11 @@ bool GuardAgainstTheFile(sqlite3* engine) {
     // journal off, set the schema's version by hand). The schema not trusted: the file's
     // views, triggers, defaults and checks may call only functions and tables without side
     // effects, which every built-in function is, but not a pragma read as a table.
+    // No checkpoint on close: the last connection to a WAL database would copy the log into
+    // the main file as it closes, a write to a file that was only read (see CloseRecord).
     if (sqlite3_db_config(engine, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK ||
-        sqlite3_db_config(engine, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK)
+        sqlite3_db_config(engine, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK ||
+        sqlite3_db_config(engine, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK)
         return false;
     sqlite3_limit(engine, SQLITE_LIMIT_LENGTH, LongestText);
     sqlite3_limit(engine, SQLITE_LIMIT_SQL_LENGTH, LongestText);
@@ -123,8 +126,25 @@ void FinishStatement(DbConnection& connection) {
     connection.statement = nullptr;
 }
 
+// Whether the connection has the log of a WAL database open and the log holds nothing: no
+// change was ever written to it.
+bool LogIsEmpty(sqlite3* engine) {
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(engine, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK ||
+        !log || !log->pMethods)
+        return false;
+    sqlite3_int64 size = -1;
+    return log->pMethods->xFileSize(log, &size) == SQLITE_OK && size == 0;
+}
+
 void CloseRecord(DbConnection& connection) {
     FinishStatement(connection);
+    // The connection closes without a checkpoint (GuardAgainstTheFile), which leaves the log
+    // and its shared-memory file beside the database, unless the log is empty: a checkpoint
+    // then copies nothing, and the last connection deletes the two files, which the engine
+    // made when it first read a WAL database that had none.
+    if (LogIsEmpty(connection.engine))
+        sqlite3_db_config(connection.engine, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     sqlite3_close(connection.engine);
     connection.engine = nullptr;
 }

@@ -3,15 +3,30 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-void MakeDatabase(const std::string& path, const std::string& sql) {
+namespace {
+
+// Runs `sql` on the database at `path` (made when missing); with `keepLog`, the connection
+// closes without a checkpoint, so that what the SQL wrote to a WAL database stays in its log.
+void RunOn(const std::string& path, const std::string& sql, bool keepLog) {
     sqlite3* db = nullptr;
     int rc =
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     ASSERT_EQ(rc, SQLITE_OK) << path;
+    if (keepLog) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     char* error = nullptr;
     rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
     std::string message = error ? error : "";
     sqlite3_free(error);
     sqlite3_close(db);
     ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+}  // namespace
+
+void MakeDatabase(const std::string& path, const std::string& sql) {
+    RunOn(path, sql, false);
+}
+
+void AddToLog(const std::string& path, const std::string& sql) {
+    RunOn(path, sql, true);
 }

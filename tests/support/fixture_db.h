@@ -5,3 +5,6 @@
 
 // Creates (or extends) the database file at `path` by running `sql`; fails the test on error.
 void MakeDatabase(const std::string& path, const std::string& sql);
+// Runs `sql` on the WAL database at `path` as a program that then ends without a checkpoint:
+// what it wrote stays committed in the file's log (`path`-wal), not in the main file.
+void AddToLog(const std::string& path, const std::string& sql);
