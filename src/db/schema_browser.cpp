@@ -5,7 +5,10 @@
 // text lacks is shown with "?" for them, but its table still lists its columns and counts.
 #include "db/schema_browser.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/app_state.h"
@@ -24,6 +27,8 @@ constexpr char NoTableNamesMessage[] = "The table names could not be retrieved";
 constexpr char NoColumnsMessage[] = "The column information could not be retrieved";
 constexpr char NoCountMessage[] = "Could not get the number of records in the database";
 constexpr char UnwritableNameMessage[] = "] holds characters that cannot be written in a query";
+// The count field when the engine could not count the records: no number, not even 0.
+constexpr char UnknownCount[] = "?";
 
 // How a schema statement ended: whole, failed (or never ran), or cut by the stop key.
 enum class StatementEnd { Whole, Failed, Stopped };
@@ -174,6 +179,37 @@ StatementEnd ReadTableNames(std::vector<std::string>& names) {
     return end;
 }
 
+// Whether the current table, as listed, has a column that the record-count statement names
+// (SQL matches names without regard to the case of ASCII letters).
+bool HasRecordColumn() {
+    constexpr std::string_view Record = "record";
+    for (const ColumnInfoEntry& entry : AppState.ColumnInfo) {
+        const std::string& name = entry.StoredName;
+        if (name.size() == Record.size() &&
+            std::equal(name.begin(), name.end(), Record.begin(), [](char a, char b) {
+                return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+            }))
+            return true;
+    }
+    return false;
+}
+
+// Shows the record count of the listed table in the count field, then the table's name. A
+// table without a column named record counts 0: its count statement cannot be prepared. A
+// count that the engine could not finish, or that the stop key cut, is no number: the count
+// field says so, and the message of the failure stays in view.
+void ShowRecordCount() {
+    const std::optional<std::string> count =
+        CountRecords(RecordCountStatement(AppState.CurrentTableStored));
+    const bool noRecordColumn = !count && !DbStoppedByUser(AppState.Db) && !HasRecordColumn();
+    if (!count && !noRecordColumn) {
+        ShowStatus(StatusCount, UnknownCount);
+        return;
+    }
+    ShowStatus(StatusCount, count ? *count : "0");
+    ShowStatus(StatusInfo, "Current table name is [ " + AppState.CurrentTable + "]");
+}
+
 // Makes the item of TableList at `index` (-1 for none) the current table.
 void ChooseTable(int index) {
     AppState.CurrentTable = index >= 0 ? gui::ItemText(TableList, index) : std::string();
@@ -241,19 +277,14 @@ void ShowTableColumns() {
     }
     ShowStatementRunning();
     const StatementEnd end = ListColumns();
-    if (end != StatementEnd::Whole) {
+    if (end != StatementEnd::Whole)
         ShowFailure(end, NoColumnsMessage);
-    } else {
-        ShowStatus(StatusCount, CountRecords(RecordCountStatement(AppState.CurrentTableStored)));
-        // A count that the stop key cut keeps its message in view; the count is the last
-        // statement on Db.
-        if (!DbStoppedByUser(AppState.Db))
-            ShowStatus(StatusInfo, "Current table name is [ " + AppState.CurrentTable + "]");
-    }
+    else
+        ShowRecordCount();
     AppState.LastAction = "GetColumnName";
 }
 
-std::string CountRecords(const std::string& utf8Statement) {
+std::optional<std::string> CountRecords(const std::string& utf8Statement) {
     std::string answer;
     bool counted = DbQueryUtf8(AppState.Db, utf8Statement);
     if (counted) {
@@ -263,7 +294,7 @@ std::string CountRecords(const std::string& utf8Statement) {
     }
     if (!counted) {
         ShowFailure(EndOfStatement(false), NoCountMessage);
-        return "0";
+        return std::nullopt;
     }
     return answer;
 }

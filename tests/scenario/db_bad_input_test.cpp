@@ -130,6 +130,17 @@ TEST_F(DbScenario, ADamagedPageCutsTheResultShortWithAnError) {
     EXPECT_EQ(Count(), std::to_string(rows) + " Record(s) Item(s)");
 }
 
+// The table lists its columns, but the engine fails as it counts the records: no count of 0
+// passes for the answer.
+TEST_F(DbScenario, ACountThatADamagedPageCutsShortIsAnError) {
+    const std::string path = MakeDb("damaged.db", ManyRowsSql(2000));
+    DamageLastPage(path);
+    Open(path);
+    EXPECT_EQ(Items(ColumnList), (Strings{"record", "v"}));
+    EXPECT_EQ(Message(), "Error: Could not get the number of records in the database");
+    EXPECT_EQ(Count(), "? Item(s)");
+}
+
 // The grid's memory runs out part way through a fill: the rows read so far stay, the run
 // says why it stopped, and the next run has the memory again.
 class DbGridMemory : public ExportScenario {
