@@ -116,6 +116,14 @@ bool GuardAgainstTheFile(sqlite3* engine) {
                         nullptr, nullptr) == SQLITE_OK;
 }
 
+// After a prepare or a step that found the file damaged: the engine checks a page as it first
+// reads it into the connection's cache, and keeps the page there marked as read even when the
+// check failed, so that a later statement would take the damaged page unchecked and could
+// give wrong values for it. Emptying the cache makes every page be read, and checked, afresh.
+void ForgetDamagedPages(sqlite3* engine, int answer) {
+    if ((answer & 0xFF) == SQLITE_CORRUPT) sqlite3_db_release_memory(engine);
+}
+
 std::vector<std::unique_ptr<DbConnection>>& Connections() {
     static std::vector<std::unique_ptr<DbConnection>> connections;
     return connections;
@@ -276,6 +284,7 @@ bool DbQueryUtf8(DbHandle connection, const std::string& utf8Text) {
     NoteStop(*connection, answer);
     if (answer != SQLITE_OK) {
         sqlite3_finalize(statement);
+        ForgetDamagedPages(connection->engine, answer);
         return false;
     }
     connection->statement = statement;  // null for a text without a statement
@@ -289,6 +298,7 @@ bool DbNextRow(DbHandle connection) {
     connection->stopCut = false;
     const int answer = sqlite3_step(connection->statement);
     NoteStop(*connection, answer);
+    ForgetDamagedPages(connection->engine, answer);
     connection->lastStepOk = answer == SQLITE_ROW || answer == SQLITE_DONE;
     return answer == SQLITE_ROW;
 }

@@ -141,6 +141,36 @@ TEST_F(DbScenario, ACountThatADamagedPageCutsShortIsAnError) {
     EXPECT_EQ(Count(), "? Item(s)");
 }
 
+// A table of one row on a page of its own (page 2, pages of 512 bytes) whose pointer to that
+// row points past the end of the page: only the check of the cells' sizes finds it.
+std::string MisplacedCellSql() {
+    return "PRAGMA page_size = 512; CREATE TABLE t(record, v); INSERT INTO t VALUES (1, 'a');";
+}
+void PointTheCellPastThePage(const std::string& path) {
+    std::string bytes = ReadFileBytes(path);
+    ASSERT_EQ(bytes.size(), 1024u);
+    bytes.replace(512 + 8, 2, "\x3A\x01");  // the first cell pointer of the leaf page 2
+    WriteFileBytes(path, bytes);
+}
+
+// The engine finds a damaged page as it first reads it, and must find it again each time: a
+// page once read stays in the engine's cache, where the check would not be made again.
+TEST_F(DbScenario, ADamagedPageIsAnErrorEachTimeItIsRead) {
+    const std::string path = MakeDb("misplaced.db", MisplacedCellSql());
+    PointTheCellPastThePage(path);
+    Open(path);
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(Message(), "Error: Could not get the number of records in the database");
+        EXPECT_EQ(Count(), "? Item(s)");
+        Run("SELECT * FROM t");
+        EXPECT_EQ(Message(),
+                  "Error: The query stopped early after 0 lines of data, the "
+                  "database reported an error");
+        gui::driver::SelectItem(TableList, 0);
+        Idle();
+    }
+}
+
 // The grid's memory runs out part way through a fill: the rows read so far stay, the run
 // says why it stopped, and the next run has the memory again.
 class DbGridMemory : public ExportScenario {
