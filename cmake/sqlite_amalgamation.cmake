@@ -103,12 +103,13 @@ endif()
 add_library(sqlite3_amalgamation STATIC ${_sqlite_source}/sqlite3.c)
 target_include_directories(sqlite3_amalgamation SYSTEM PUBLIC ${_sqlite_source})
 target_compile_options(sqlite3_amalgamation PRIVATE -w)
-# The sanitizer build compiles the engine as the product does, uninstrumented (its own options
-# replace the build's sanitizer options and come after the build type's flags): so the engine
-# there is the product's too, the sanitizers' reports stay on our code, which they are for,
-# and a query costs what it does natively. The engine's heap still comes from the sanitizer's
-# allocator, so a read of ours past a value that the engine handed over is still caught.
-if(QUILLET_SANITIZE)
+# The sanitizer and fuzz builds compile the engine as the product does, uninstrumented (its own
+# options replace the build's sanitizer options and come after the build type's flags): so the
+# engine there is the product's too, the sanitizers' reports stay on our code, which they are
+# for, and a query costs what it does natively. The engine's heap still comes from the
+# sanitizer's allocator, so a read of ours past a value that the engine handed over is still
+# caught.
+if(QUILLET_SANITIZE OR QUILLET_FUZZ)
     set_property(TARGET sqlite3_amalgamation PROPERTY COMPILE_OPTIONS -w -O3 -g0)
 endif()
 # SQLITE_DQS stays at its default: with it off, a database whose schema holds a double-quoted
