@@ -116,6 +116,70 @@ bool GuardAgainstTheFile(sqlite3* engine) {
                         nullptr, nullptr) == SQLITE_OK;
 }
 
+// The engine's connection to the database `name` names (a path in UTF-8, or a URI where
+// `flags` says so), set up for a file of unknown origin; null when it cannot be had.
+sqlite3* OpenEngine(const std::string& name, int flags) {
+    sqlite3* engine = nullptr;
+    if (sqlite3_open_v2(name.c_str(), &engine, flags, nullptr) == SQLITE_OK &&
+        GuardAgainstTheFile(engine))
+        return engine;
+    sqlite3_close(engine);  // harmless on null
+    return nullptr;
+}
+
+// Whether the engine can read the database on a connection that cannot write: reading a WAL
+// database needs its log and the log's shared-memory file (-shm), which the engine cannot make
+// where the folder cannot be written, and a journal left by a program that stopped in the
+// middle of a change must be rolled back (the main file written) before anything is read.
+// Every other failure (not a database, damaged, locked) is for the first statement to report:
+// the lock is not waited for here, where the wait would come twice.
+bool ReadableWithoutWriting(DbConnection& connection) {
+    sqlite3_busy_handler(connection.engine, nullptr, nullptr);
+    const int answer = sqlite3_exec(connection.engine, "SELECT 1 FROM sqlite_master LIMIT 1",
+                                    nullptr, nullptr, nullptr);
+    sqlite3_busy_handler(connection.engine, WaitForLock, &connection);
+    return (answer & 0xFF) != SQLITE_READONLY && (answer & 0xFF) != SQLITE_CANTOPEN;
+}
+
+// Whether the file holds a WAL database (by the version bytes of its header) with no log
+// beside it: then the main file holds every committed row.
+bool WalDatabaseWithoutLog(sqlite3* engine) {
+    sqlite3_file* file = nullptr;
+    unsigned char header[20] = {};
+    if (sqlite3_file_control(engine, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+        !file || !file->pMethods ||
+        file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK)
+        return false;
+    if (std::memcmp(header, "SQLite format 3", 16) != 0 || header[18] != 2 || header[19] != 2)
+        return false;
+    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    int exists = 1;
+    const char* log = sqlite3_filename_wal(sqlite3_db_filename(engine, "main"));
+    return system->xAccess(system, log, SQLITE_ACCESS_EXISTS, &exists) == SQLITE_OK && exists == 0;
+}
+
+// The path as a URI that tells the engine the file does not change, so that it reads the
+// main file alone, without locks, a log or a shared-memory file: "?", "#" and "%" escaped.
+std::string UnchangingFileUri(const std::string& utf8Path) {
+    std::string uri = "file:";
+    for (const char c : utf8Path) {
+        if (c == '?' || c == '#' || c == '%') {
+            constexpr char Hex[] = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += {'%', Hex[byte >> 4], Hex[byte & 0xF]};
+        } else {
+            uri.push_back(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+void InstallCallbacks(DbConnection& connection) {
+    sqlite3_busy_handler(connection.engine, WaitForLock, &connection);
+    if (dbOpenSettings.progressPump)
+        sqlite3_progress_handler(connection.engine, ProgressOps, PumpDuringStep, &connection);
+}
+
 // After a prepare or a step that found the file damaged: the engine checks a page as it first
 // reads it into the connection's cache, and keeps the page there marked as read even when the
 // check failed, so that a later statement would take the damaged page unchecked and could
@@ -249,23 +313,35 @@ std::string_view ValueView(sqlite3_stmt* statement, int index, std::string& scra
 
 }  // namespace
 
-DbHandle DbOpen(const std::string& path) {
-    if (path.empty()) return nullptr;
-    sqlite3* engine = nullptr;
-    const std::string utf8Path = Latin1ToUtf8(path);
-    if (sqlite3_open_v2(utf8Path.c_str(), &engine, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-        !GuardAgainstTheFile(engine)) {
-        sqlite3_close(engine);  // harmless on null
+DbHandle DbOpen(const std::string& path, DbOpenProblem* problem) {
+    const auto fail = [problem](DbOpenProblem why) {
+        if (problem) *problem = why;
         return nullptr;
-    }
+    };
+    if (path.empty()) return fail(DbOpenProblem::CannotOpen);
+    const std::string utf8Path = Latin1ToUtf8(path);
     auto record = std::make_unique<DbConnection>();
-    record->engine = engine;
+    record->engine = OpenEngine(utf8Path, SQLITE_OPEN_READWRITE);
+    if (!record->engine) return fail(DbOpenProblem::CannotOpen);
     record->busyTimeoutMs = dbOpenSettings.busyTimeoutMs;
-    sqlite3_busy_handler(engine, WaitForLock, record.get());
-    if (dbOpenSettings.progressPump)
-        sqlite3_progress_handler(engine, ProgressOps, PumpDuringStep, record.get());
+    InstallCallbacks(*record);
+    // The engine opens a file it may not write read-only. A WAL database there without a log
+    // is read as an unchanging file; one with a log cannot be read without its -shm file.
+    if (sqlite3_db_readonly(record->engine, "main") == 1 && !ReadableWithoutWriting(*record)) {
+        const bool withoutLog = WalDatabaseWithoutLog(record->engine);
+        sqlite3_close(record->engine);
+        record->engine = withoutLog ? OpenEngine(UnchangingFileUri(utf8Path),
+                                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)
+                                    : nullptr;
+        if (!record->engine) return fail(DbOpenProblem::CannotReadWithoutWriting);
+        InstallCallbacks(*record);
+    }
     Connections().push_back(std::move(record));
     return Connections().back().get();
+}
+
+bool DbReadOnly(DbHandle connection) {
+    return connection && sqlite3_db_readonly(connection->engine, "main") == 1;
 }
 
 bool DbQuery(DbHandle connection, const std::string& statementText) {

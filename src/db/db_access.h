@@ -10,14 +10,25 @@
 struct DbConnection;
 using DbHandle = DbConnection*;  // nullptr is none
 
+// Why DbOpen gave none.
+enum class DbOpenProblem {
+    CannotOpen,                // no such file, not a file, or the system refused it
+    CannotReadWithoutWriting,  // write-protected, and reading needs a file beside it made
+};
+
 // Opens an existing database file read-write (read-only when the file is write-protected);
-// never creates a file. None on failure. The connection is set up for a file of unknown
-// origin (README.md, "Files from elsewhere"): defensive, the schema not trusted, cell sizes
-// checked, the file never mapped into memory, values and statements of 256 MiB at most. A lock another program holds is waited for up to
-// 20000 ms. While the engine works and while it waits, the windows are pumped (PumpEvents)
-// and a stop key (StopRequested) ends the statement: the step or prepare in progress then
-// fails (DbStoppedByUser), the rows read before it stay valid.
-DbHandle DbOpen(const std::string& path);
+// never creates a file. None on failure, and why in `problem` when given. The connection is
+// set up for a file of unknown origin (README.md, "Files from elsewhere"): defensive, the
+// schema not trusted, cell sizes checked, the file never mapped into memory, values and
+// statements of 256 MiB at most. A write-protected WAL database without a log is read as a
+// file that does not change; one with a log is read with it where the engine can (its -shm
+// file is there), and otherwise not opened (CannotReadWithoutWriting). A lock another program holds
+// is waited for up to 20000 ms. While the engine works and while it waits, the windows are pumped
+// (PumpEvents) and a stop key (StopRequested) ends the statement: the step or prepare in progress
+// then fails (DbStoppedByUser), the rows read before it stay valid.
+DbHandle DbOpen(const std::string& path, DbOpenProblem* problem = nullptr);
+// Whether the connection can only read its database (DbOpen opened it read-only).
+bool DbReadOnly(DbHandle connection);
 // Finalises the current statement, then prepares the first statement of the text. True
 // when prepared (also for a text holding no statement: then there is no current statement).
 bool DbQuery(DbHandle connection, const std::string& statementText);

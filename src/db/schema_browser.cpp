@@ -29,6 +29,11 @@ constexpr char NoCountMessage[] = "Could not get the number of records in the da
 constexpr char UnwritableNameMessage[] = "] holds characters that cannot be written in a query";
 // The count field when the engine could not count the records: no number, not even 0.
 constexpr char UnknownCount[] = "?";
+// After "The database " and the path.
+constexpr char NotOpenedEnd[] = " could not be opened";
+constexpr char NeedsWritingEnd[] =
+    " could not be opened, it cannot be read without writing in its folder";
+constexpr char ReadOnlyEnd[] = " was opened for reading only, it cannot be written";
 
 // How a schema statement ended: whole, failed (or never ran), or cut by the stop key.
 enum class StatementEnd { Whole, Failed, Stopped };
@@ -179,6 +184,15 @@ StatementEnd ReadTableNames(std::vector<std::string>& names) {
     return end;
 }
 
+// Makes the item of TableList at `index` (-1 for none) the current table.
+void ChooseTable(int index) {
+    AppState.CurrentTable = index >= 0 ? gui::ItemText(TableList, index) : std::string();
+    const auto& stored = AppState.StoredTableNames;
+    AppState.CurrentTableStored = index >= 0 && static_cast<std::size_t>(index) < stored.size()
+                                      ? stored[static_cast<std::size_t>(index)]
+                                      : Latin1ToUtf8(AppState.CurrentTable);
+}
+
 // Whether the current table, as listed, has a column that the record-count statement names
 // (SQL matches names without regard to the case of ASCII letters).
 bool HasRecordColumn() {
@@ -197,26 +211,38 @@ bool HasRecordColumn() {
 // Shows the record count of the listed table in the count field, then the table's name. A
 // table without a column named record counts 0: its count statement cannot be prepared. A
 // count that the engine could not finish, or that the stop key cut, is no number: the count
-// field says so, and the message of the failure stays in view.
-void ShowRecordCount() {
+// field says so, and the message of the failure stays in view. True when the table's name
+// is shown.
+bool ShowRecordCount() {
     const std::optional<std::string> count =
         CountRecords(RecordCountStatement(AppState.CurrentTableStored));
     const bool noRecordColumn = !count && !DbStoppedByUser(AppState.Db) && !HasRecordColumn();
     if (!count && !noRecordColumn) {
         ShowStatus(StatusCount, UnknownCount);
-        return;
+        return false;
     }
     ShowStatus(StatusCount, count ? *count : "0");
     ShowStatus(StatusInfo, "Current table name is [ " + AppState.CurrentTable + "]");
+    return true;
 }
 
-// Makes the item of TableList at `index` (-1 for none) the current table.
-void ChooseTable(int index) {
-    AppState.CurrentTable = index >= 0 ? gui::ItemText(TableList, index) : std::string();
-    const auto& stored = AppState.StoredTableNames;
-    AppState.CurrentTableStored = index >= 0 && static_cast<std::size_t>(index) < stored.size()
-                                      ? stored[static_cast<std::size_t>(index)]
-                                      : Latin1ToUtf8(AppState.CurrentTable);
+// ShowTableColumns; true when the columns were listed and counted whole.
+bool ListTableColumns() {
+    if (AppState.SelectFirstTable == 1) {
+        if (gui::ItemCount(TableList) > 0) {
+            ChooseTable(0);
+            gui::SelectItem(TableList, 0);
+            AppState.SelectFirstTable = 0;
+        }
+    } else {
+        ChooseTable(gui::SelectedItem(TableList));
+    }
+    ShowStatementRunning();
+    const StatementEnd end = ListColumns();
+    AppState.LastAction = "GetColumnName";
+    if (end == StatementEnd::Whole) return ShowRecordCount();
+    ShowFailure(end, NoColumnsMessage);
+    return false;
 }
 
 // ShowStatus(StatusError) for a name that no template can write; false then.
@@ -237,16 +263,22 @@ void OpenDatabase() {
     AppState.LastDatabaseDir = DirectoryPart(AppState.LastOpenedPath);
     // Nothing uses the previous connection again: let its file go before the next one opens.
     DbClose(AppState.Db);
-    AppState.Db = DbOpen(AppState.LastOpenedPath);
+    DbOpenProblem problem = DbOpenProblem::CannotOpen;
+    AppState.Db = DbOpen(AppState.LastOpenedPath, &problem);
+    const std::string database = "The database " + AppState.LastOpenedPath;
     if (!AppState.Db) {
-        ShowStatus(StatusError, "The database " + AppState.LastOpenedPath + " could not be opened");
+        ShowStatus(StatusError,
+                   database + (problem == DbOpenProblem::CannotReadWithoutWriting ? NeedsWritingEnd
+                                                                                  : NotOpenedEnd));
         return;
     }
     AppState.SelectFirstTable = 1;
-    ShowStatus(StatusInfo, "The database " + AppState.LastOpenedPath +
-                               " was opened successfully, program ready");
+    ShowStatus(StatusInfo, database + " was opened successfully, program ready");
     GetTableNames();
-    ShowTableColumns();
+    // A database that can only be read says so in place of the first table's name, once its
+    // table has been listed and counted without an error to show.
+    if (ListTableColumns() && DbReadOnly(AppState.Db))
+        ShowStatus(StatusInfo, database + ReadOnlyEnd);
 }
 
 void GetTableNames() {
@@ -266,22 +298,7 @@ void GetTableNames() {
 }
 
 void ShowTableColumns() {
-    if (AppState.SelectFirstTable == 1) {
-        if (gui::ItemCount(TableList) > 0) {
-            ChooseTable(0);
-            gui::SelectItem(TableList, 0);
-            AppState.SelectFirstTable = 0;
-        }
-    } else {
-        ChooseTable(gui::SelectedItem(TableList));
-    }
-    ShowStatementRunning();
-    const StatementEnd end = ListColumns();
-    if (end != StatementEnd::Whole)
-        ShowFailure(end, NoColumnsMessage);
-    else
-        ShowRecordCount();
-    AppState.LastAction = "GetColumnName";
+    ListTableColumns();
 }
 
 std::optional<std::string> CountRecords(const std::string& utf8Statement) {

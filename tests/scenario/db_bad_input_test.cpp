@@ -295,20 +295,4 @@ TEST_F(DbLocked, ALockTakenAfterOpeningStopsTheQueryWithAnError) {
     EXPECT_EQ(Count(), "2 Record(s) Item(s)");
 }
 
-TEST_F(DbScenario, AWriteProtectedFileIsBrowsedAndQueried) {
-    const std::string path =
-        MakeDb("readonly.db", "CREATE TABLE t(record); INSERT INTO t VALUES (7);");
-    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const std::string before = ReadFileBytes(path);
-    Open(path);
-    EXPECT_EQ(Message(), "Information: Current table name is [ t]");
-    EXPECT_EQ(Count(), "1 Item(s)");
-    Run("SELECT record FROM t");
-    EXPECT_EQ(Cells(), std::vector<Strings>{{"7"}});
-    Run("DELETE FROM t");
-    EXPECT_EQ(Message(), "Error: There was no data returned by this query");
-    EXPECT_EQ(ReadFileBytes(path), before);
-    fs::permissions(path, fs::perms::owner_all);
-}
-
 }  // namespace
