@@ -30,3 +30,18 @@ void MakeDatabase(const std::string& path, const std::string& sql) {
 void AddToLog(const std::string& path, const std::string& sql) {
     RunOn(path, sql, true);
 }
+
+std::string FirstValue(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string value;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
+    const int answer = statement ? sqlite3_step(statement) : SQLITE_ERROR;
+    EXPECT_TRUE(answer == SQLITE_ROW || answer == SQLITE_DONE) << sql;
+    if (answer == SQLITE_ROW && sqlite3_column_text(statement, 0))
+        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return value;
+}

@@ -8,3 +8,6 @@ void MakeDatabase(const std::string& path, const std::string& sql);
 // Runs `sql` on the WAL database at `path` as a program that then ends without a checkpoint:
 // what it wrote stays committed in the file's log (`path`-wal), not in the main file.
 void AddToLog(const std::string& path, const std::string& sql);
+// The first value of the first row of `sql` run on the database at `path`, as text ("" when
+// there is none); fails the test when the statement fails.
+std::string FirstValue(const std::string& path, const std::string& sql);
