@@ -89,8 +89,8 @@ void NoteStop(DbConnection& connection, int answer) {
 // times over: by the engine, by the grid, and twice by a copy to the clipboard (its text and
 // the clipboard's own), each copy one block of the address space, and a 32-bit program can
 // count on 2 GB of it: four copies of 256 MiB take half. The engine's own limit, a billion
-// bytes, is more than such a program could hold twice. A statement of the file's schema is a
-// value of the file, and is parsed without a look at the queue.
+// bytes, is more than such a program could hold twice. Statements get the same limit: those
+// of the file's schema are values of the file.
 constexpr int LongestText = 256 << 20;
 
 // Sets up a connection for a file of unknown origin, which may be damaged or made to do harm
@@ -273,8 +273,8 @@ DbHandle DbOpen(const std::string& path, DbOpenProblem* problem) {
     if (!record->engine) return fail(DbOpenProblem::CannotOpen);
     record->busyTimeoutMs = dbOpenSettings.busyTimeoutMs;
     InstallCallbacks(*record);
-    // The engine opens a file it may not write read-only. A WAL database there without a log
-    // is read as an unchanging file; one with a log cannot be read without its -shm file.
+    // The engine opens read-only a file it may not write. Where it cannot read it so, a WAL
+    // database without a log is read as an unchanging file; any other is not opened.
     if (sqlite3_db_readonly(record->engine, "main") == 1 && !ReadableWithoutWriting(*record)) {
         const bool withoutLog = WalDatabaseWithoutLog(record->engine);
         sqlite3_close(record->engine);

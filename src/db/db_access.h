@@ -13,7 +13,7 @@ using DbHandle = DbConnection*;  // nullptr is none
 // Why DbOpen gave none.
 enum class DbOpenProblem {
     CannotOpen,                // no such file, not a file, or the system refused it
-    CannotReadWithoutWriting,  // write-protected, and reading needs a file beside it made
+    CannotReadWithoutWriting,  // write-protected, and the engine must write to read it
 };
 
 // Opens an existing database file read-write (read-only when the file is write-protected);
@@ -22,10 +22,10 @@ enum class DbOpenProblem {
 // schema not trusted, cell sizes checked, the file never mapped into memory, values and
 // statements of 256 MiB at most. A write-protected WAL database without a log is read as a
 // file that does not change; one with a log is read with it where the engine can (its -shm
-// file is there), and otherwise not opened (CannotReadWithoutWriting). A lock another program holds
-// is waited for up to 20000 ms. While the engine works and while it waits, the windows are pumped
-// (PumpEvents) and a stop key (StopRequested) ends the statement: the step or prepare in progress
-// then fails (DbStoppedByUser), the rows read before it stay valid.
+// file is there) and else not opened (CannotReadWithoutWriting). A lock another program
+// holds is waited for up to 20000 ms. While the engine works and while it waits, the windows
+// are pumped (PumpEvents) and a stop key (StopRequested) ends the statement: the step or
+// prepare in progress then fails (DbStoppedByUser), the rows read before it stay valid.
 DbHandle DbOpen(const std::string& path, DbOpenProblem* problem = nullptr);
 // Whether the connection can only read its database (DbOpen opened it read-only).
 bool DbReadOnly(DbHandle connection);

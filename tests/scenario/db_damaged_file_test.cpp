@@ -115,124 +115,141 @@ TEST_P(DbDamagedFiles, EndInAMessage) {
     EXPECT_EQ(ReadFileBytes(path), before);
 }
 
-constexpr char TableNamed[] = "Information: Current table name is \\[ t\\]";
+// The damages, each done to a database made from BaseSql.
+
+// A leaf page of t near its end: the rows before it come, then the error.
+void RandomBytesOnALeaf(const std::string& path) {
+    const std::string bytes = ReadFileBytes(path);
+    const std::uint32_t leaf = RightChild(bytes, RightChild(bytes, RootPage(path, "t")));
+    Edit(path, [leaf](std::string& file) {
+        std::uint32_t state = 12345;
+        for (std::size_t i = 0; i < PageSize; ++i) {
+            state = state * 1103515245 + 12345;
+            file[PageStart(leaf) + i] = static_cast<char>(state >> 16);
+        }
+    });
+}
+
+// The file ends before the number of pages its header gives: damaged as a whole.
+void CutInTheMiddleOfAPage(const std::string& path) {
+    Edit(path, [](std::string& bytes) { bytes.resize(bytes.size() / 2 + PageSize / 2); });
+}
+
+void PageSizeOf1000(const std::string& path) {
+    Edit(path, [](std::string& bytes) {
+        bytes[16] = 0x03;
+        bytes[17] = static_cast<char>(0xE8);
+    });
+}
+
+void BrokenTableStatement(const std::string& path) {
+    MakeDatabase(path, SchemaEdit("UPDATE sqlite_master SET sql = 'CREATE TABLE t(record, v' "
+                                  "WHERE name = 't'"));
+}
+
+void BrokenIndexStatement(const std::string& path) {
+    MakeDatabase(path, SchemaEdit("UPDATE sqlite_master SET sql = 'CREATE INDEX t_v ON t(' "
+                                  "WHERE name = 't_v'"));
+}
+
+void RootPagePastTheEnd(const std::string& path) {
+    MakeDatabase(path, SchemaEdit("UPDATE sqlite_master SET rootpage = 100000 WHERE name = 't'"));
+}
+
+void RootPageOfTheIndex(const std::string& path) {
+    MakeDatabase(path, SchemaEdit("UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM "
+                                  "sqlite_master WHERE name = 't_v') WHERE name = 't'"));
+}
+
+// The loops of children give rows again until the b-tree seems too deep: they stay in the
+// grid beside the error, as the rows before any failure do.
+void ChildPointingAtItself(const std::string& path) {
+    const std::uint32_t root = RootPage(path, "t");
+    Edit(path, [root](std::string& bytes) { Write32(bytes, HeaderStart(root) + 8, root); });
+}
+
+void ChildPointingAtItsParent(const std::string& path) {
+    const std::uint32_t root = RootPage(path, "t");
+    const std::uint32_t child = RightChild(ReadFileBytes(path), root);
+    Edit(path, [root, child](std::string& bytes) { Write32(bytes, HeaderStart(child) + 8, root); });
+}
+
+// Reading never follows the list of free pages.
+void LoopingFreelist(const std::string& path) {
+    Edit(path, [](std::string& bytes) {
+        const std::uint32_t trunk = Read32(bytes, 32);
+        Write32(bytes, PageStart(trunk), trunk);
+    });
+}
+
+// The value of big needs its chain of overflow pages; its count does not.
+void OverflowPagePastTheEnd(const std::string& path) {
+    Edit(path, [](std::string& bytes) { Write32(bytes, FirstOverflowAt(bytes), 100000); });
+}
+
+// The one damage here that reading does not find: the engine follows a chain of overflow
+// pages as far as the value's length asks, without looking for a loop, so the value comes
+// with one page's bytes over and over (here they happen to be the value's own). PRAGMA
+// quick_check, typed into the query box, reports it.
+void LoopingOverflowChain(const std::string& path) {
+    Edit(path, [](std::string& bytes) {
+        const std::uint32_t first = Read32(bytes, FirstOverflowAt(bytes));
+        Write32(bytes, PageStart(first), first);
+    });
+}
+
+void TwoThousandTriggers(const std::string& path) {
+    std::string sql = "BEGIN;";
+    for (int i = 0; i < 2000; ++i)
+        sql += "CREATE TRIGGER trigger" + std::to_string(i) +
+               " AFTER INSERT ON t BEGIN DELETE FROM big; END;";
+    MakeDatabase(path, sql + "COMMIT;");
+}
+
+const std::string LongName(10000, 'n');
+
+void NameOfTenThousandCharacters(const std::string& path) {
+    MakeDatabase(path, "ALTER TABLE t RENAME TO " + LongName);
+}
+
 constexpr char BigNamed[] = "Information: Current table name is \\[ big\\]";
-constexpr char NoNumber[] = "\\? Item\\(s\\)";
-constexpr char Nothing[] = "";
-constexpr char NoRowRead[] =
-    "Error: The query stopped early after 0 lines of data, the database reported an error";
-constexpr char AllOfT[] =
-    "Information: The query matched 2000 lines of data and 2 columns in each line";
+constexpr char TNamed[] = "Information: Current table name is \\[ t\\]";
+constexpr char LongNamed[] = "Information: Current table name is \\[ n{10000}\\]";
 constexpr char NoColumns[] = "Error: The column information could not be retrieved";
 constexpr char NoCount[] = "Error: Could not get the number of records in the database";
+constexpr char NoNumber[] = "\\? Item\\(s\\)";
+constexpr char Blank[] = "";  // the count field as at start-up
+constexpr char Count1[] = "1 Item\\(s\\)";
+constexpr char Count2000[] = "2000 Item\\(s\\)";
 constexpr char NotRetrieved[] = "Error: The database information could not be retrieved";
+constexpr char NoRowRead[] =
+    "Error: The query stopped early after 0 lines of data, the database reported an error";
 constexpr char CutShort[] =
     "Error: The query stopped early after \\d+ lines of data, the database reported an error";
+constexpr char OneRow[] =
+    "Information: The query matched 1 lines of data and 2 columns in each line";
+constexpr char AllRows[] =
+    "Information: The query matched 2000 lines of data and 2 columns in each line";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Files, DbDamagedFiles,
     testing::Values(
-        // A leaf page of t near its end: the rows before it come, then the error.
-        DamagedCase{"ALeafOverwrittenWithRandomBytes",
-                    [](const std::string& path) {
-                        const std::string bytes = ReadFileBytes(path);
-                        const std::uint32_t leaf = RightChild(bytes, RightChild(bytes, RootPage(path, "t")));
-                        Edit(path, [leaf](std::string& file) {
-                            std::uint32_t state = 12345;
-                            for (std::size_t i = 0; i < PageSize; ++i) {
-                                state = state * 1103515245 + 12345;
-                                file[PageStart(leaf) + i] = static_cast<char>(state >> 16);
-                            }
-                        });
-                    },
-                    "t", BigNamed, NoCount, NoNumber, CutShort},
-        // The file ends before the number of pages its header gives: damaged as a whole.
-        DamagedCase{"CutInTheMiddleOfAPage",
-                    [](const std::string& path) {
-                        Edit(path, [](std::string& bytes) { bytes.resize(bytes.size() / 2 + PageSize / 2); });
-                    },
-                    "t", NoColumns, NoColumns, Nothing, NotRetrieved},
-        DamagedCase{"APageSizeThatIsNoPowerOfTwo",
-                    [](const std::string& path) {
-                        Edit(path, [](std::string& bytes) { bytes[16] = 0x03; bytes[17] = static_cast<char>(0xE8); });
-                    },
-                    "t", NoColumns, NoColumns, Nothing, NotRetrieved},
-        DamagedCase{"ABrokenTableStatement",
-                    [](const std::string& path) {
-                        MakeDatabase(path, SchemaEdit("UPDATE sqlite_master SET sql = 'CREATE TABLE t(record INTEGER, v' WHERE name = 't'"));
-                    },
-                    "t", NoColumns, NoColumns, Nothing, NotRetrieved},
-        DamagedCase{"ABrokenIndexStatement",
-                    [](const std::string& path) {
-                        MakeDatabase(path, SchemaEdit("UPDATE sqlite_master SET sql = 'CREATE INDEX t_v ON t(' WHERE name = 't_v'"));
-                    },
-                    "t", NoColumns, NoColumns, Nothing, NotRetrieved},
-        DamagedCase{"ARootPagePastTheEnd",
-                    [](const std::string& path) {
-                        MakeDatabase(path, SchemaEdit("UPDATE sqlite_master SET rootpage = 100000 WHERE name = 't'"));
-                    },
-                    "t", NoColumns, NoColumns, Nothing, NotRetrieved},
-        DamagedCase{"ARootPageOfAnotherBtree",
-                    [](const std::string& path) {
-                        MakeDatabase(path, SchemaEdit("UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 't_v') WHERE name = 't'"));
-                    },
-                    "t", BigNamed, NoCount, NoNumber, NoRowRead},
-        // The loops below give rows again until the b-tree seems too deep: they stay in the grid
-        // beside the error, as the rows before any failure do.
-        DamagedCase{"AChildPointingAtItself",
-                    [](const std::string& path) {
-                        const std::uint32_t root = RootPage(path, "t");
-                        Edit(path, [root](std::string& bytes) { Write32(bytes, HeaderStart(root) + 8, root); });
-                    },
-                    "t", BigNamed, NoCount, NoNumber, CutShort},
-        DamagedCase{"AChildPointingAtItsParent",
-                    [](const std::string& path) {
-                        const std::uint32_t root = RootPage(path, "t");
-                        const std::uint32_t child = RightChild(ReadFileBytes(path), root);
-                        Edit(path, [root, child](std::string& bytes) { Write32(bytes, HeaderStart(child) + 8, root); });
-                    },
-                    "t", BigNamed, NoCount, NoNumber, CutShort},
-        // Reading never follows the list of free pages.
-        DamagedCase{"ALoopingFreelist",
-                    [](const std::string& path) {
-                        Edit(path, [](std::string& bytes) {
-                            const std::uint32_t trunk = Read32(bytes, 32);
-                            Write32(bytes, PageStart(trunk), trunk);
-                        });
-                    },
-                    "t", BigNamed, TableNamed, "2000 Item\\(s\\)", AllOfT},
-        // The value of big needs its chain of overflow pages; its count does not.
-        DamagedCase{"AnOverflowPagePastTheEnd",
-                    [](const std::string& path) {
-                        Edit(path, [](std::string& bytes) { Write32(bytes, FirstOverflowAt(bytes), 100000); });
-                    },
-                    "big", BigNamed, BigNamed, "1 Item\\(s\\)", NoRowRead},
-        // The one damage here that reading does not find: the engine follows a chain of
-        // overflow pages as far as the value's length asks, without looking for a loop, so the
-        // value comes with one page's bytes over and over (here they happen to be the value's
-        // own). PRAGMA quick_check, typed into the query box, reports it.
-        DamagedCase{"ALoopingOverflowChain",
-                    [](const std::string& path) {
-                        Edit(path, [](std::string& bytes) {
-                            const std::uint32_t first = Read32(bytes, FirstOverflowAt(bytes));
-                            Write32(bytes, PageStart(first), first);
-                        });
-                    },
-                    "big", BigNamed, BigNamed, "1 Item\\(s\\)", "Information: The query matched 1 lines of data and 2 columns in each line"},
-        DamagedCase{"TwoThousandTriggers",
-                    [](const std::string& path) {
-                        std::string sql = "BEGIN;";
-                        for (int i = 0; i < 2000; ++i)
-                            sql += "CREATE TRIGGER trigger" + std::to_string(i) + " AFTER INSERT ON t BEGIN DELETE FROM big; END;";
-                        MakeDatabase(path, sql + "COMMIT;");
-                    },
-                    "t", BigNamed, TableNamed, "2000 Item\\(s\\)", AllOfT},
-        DamagedCase{"ANameOfTenThousandCharacters",
-                    [](const std::string& path) {
-                        MakeDatabase(path, "ALTER TABLE t RENAME TO " + std::string(10000, 'n'));
-                    },
-                    std::string(10000, 'n'), BigNamed, "Information: Current table name is \\[ n{10000}\\]", "2000 Item\\(s\\)", AllOfT}),
+        // case name, damage, table clicked and queried, messages opened, clicked, count, queried
+        DamagedCase{"ALeafOverwrittenWithRandomBytes", RandomBytesOnALeaf,          "t",      BigNamed,  NoCount,   NoNumber,  CutShort},
+        DamagedCase{"CutInTheMiddleOfAPage",           CutInTheMiddleOfAPage,       "t",      NoColumns, NoColumns, Blank,     NotRetrieved},
+        DamagedCase{"APageSizeThatIsNoPowerOfTwo",     PageSizeOf1000,              "t",      NoColumns, NoColumns, Blank,     NotRetrieved},
+        DamagedCase{"ABrokenTableStatement",           BrokenTableStatement,        "t",      NoColumns, NoColumns, Blank,     NotRetrieved},
+        DamagedCase{"ABrokenIndexStatement",           BrokenIndexStatement,        "t",      NoColumns, NoColumns, Blank,     NotRetrieved},
+        DamagedCase{"ARootPagePastTheEnd",             RootPagePastTheEnd,          "t",      NoColumns, NoColumns, Blank,     NotRetrieved},
+        DamagedCase{"ARootPageOfAnotherBtree",         RootPageOfTheIndex,          "t",      BigNamed,  NoCount,   NoNumber,  NoRowRead},
+        DamagedCase{"AChildPointingAtItself",          ChildPointingAtItself,       "t",      BigNamed,  NoCount,   NoNumber,  CutShort},
+        DamagedCase{"AChildPointingAtItsParent",       ChildPointingAtItsParent,    "t",      BigNamed,  NoCount,   NoNumber,  CutShort},
+        DamagedCase{"ALoopingFreelist",                LoopingFreelist,             "t",      BigNamed,  TNamed,    Count2000, AllRows},
+        DamagedCase{"AnOverflowPagePastTheEnd",        OverflowPagePastTheEnd,      "big",    BigNamed,  BigNamed,  Count1,    NoRowRead},
+        DamagedCase{"ALoopingOverflowChain",           LoopingOverflowChain,        "big",    BigNamed,  BigNamed,  Count1,    OneRow},
+        DamagedCase{"TwoThousandTriggers",             TwoThousandTriggers,         "t",      BigNamed,  TNamed,    Count2000, AllRows},
+        DamagedCase{"ANameOfTenThousandCharacters",    NameOfTenThousandCharacters, LongName, BigNamed,  LongNamed, Count2000, AllRows}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.caseName); });
 // clang-format on
 
