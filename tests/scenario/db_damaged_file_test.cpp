@@ -3,15 +3,26 @@
 // crash, a hang or a wrong answer given as information, and its file stays as it was.
 #include <cstdint>
 #include <functional>
-#include <regex>
 
 #include "db_scenario.h"
 
 namespace {
 
-// Whether the text is the whole of a match of the regular expression.
-testing::AssertionResult Matches(const std::string& text, const char* pattern) {
-    if (std::regex_match(text, std::regex(pattern))) return testing::AssertionSuccess();
+// Whether the text is the pattern, where each '#' of the pattern stands for a number (one
+// or more decimal digits).
+testing::AssertionResult Matches(const std::string& text, const std::string& pattern) {
+    std::size_t at = 0;
+    bool fits = true;
+    for (std::size_t p = 0; fits && p < pattern.size(); ++p) {
+        if (pattern[p] != '#') {
+            fits = at < text.size() && text[at++] == pattern[p];
+            continue;
+        }
+        const std::size_t digits = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        fits = at > digits;
+    }
+    if (fits && at == text.size()) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "[" << text << "] is not [" << pattern << "]";
 }
 
@@ -79,12 +90,12 @@ struct DamagedCase {
     const char* caseName;
     std::function<void(const std::string& path)> damage;  // of a database made from BaseSql
     std::string table;                                    // the table clicked and queried
-    // Regular expressions of the messages: after opening; after a click on the table, with
-    // the count field (empty when the table is not listed); after SELECT * from it.
-    const char* opened;
-    const char* clicked;
-    const char* count;
-    const char* queried;
+    // The messages ('#' for a number): after opening; after a click on the table, with the
+    // count field (as at start-up when the table is not listed); after SELECT * from it.
+    std::string opened;
+    std::string clicked;
+    std::string count;
+    std::string queried;
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* out) {
@@ -212,23 +223,23 @@ void NameOfTenThousandCharacters(const std::string& path) {
     MakeDatabase(path, "ALTER TABLE t RENAME TO " + LongName);
 }
 
-constexpr char BigNamed[] = "Information: Current table name is \\[ big\\]";
-constexpr char TNamed[] = "Information: Current table name is \\[ t\\]";
-constexpr char LongNamed[] = "Information: Current table name is \\[ n{10000}\\]";
-constexpr char NoColumns[] = "Error: The column information could not be retrieved";
-constexpr char NoCount[] = "Error: Could not get the number of records in the database";
-constexpr char NoNumber[] = "\\? Item\\(s\\)";
-constexpr char Blank[] = "";  // the count field as at start-up
-constexpr char Count1[] = "1 Item\\(s\\)";
-constexpr char Count2000[] = "2000 Item\\(s\\)";
-constexpr char NotRetrieved[] = "Error: The database information could not be retrieved";
-constexpr char NoRowRead[] =
+const std::string BigNamed = "Information: Current table name is [ big]";
+const std::string TNamed = "Information: Current table name is [ t]";
+const std::string LongNamed = "Information: Current table name is [ " + LongName + "]";
+const std::string NoColumns = "Error: The column information could not be retrieved";
+const std::string NoCount = "Error: Could not get the number of records in the database";
+const std::string NoNumber = "? Item(s)";
+const std::string Blank;  // the count field as at start-up
+const std::string Count1 = "1 Item(s)";
+const std::string Count2000 = "2000 Item(s)";
+const std::string NotRetrieved = "Error: The database information could not be retrieved";
+const std::string NoRowRead =
     "Error: The query stopped early after 0 lines of data, the database reported an error";
-constexpr char CutShort[] =
-    "Error: The query stopped early after \\d+ lines of data, the database reported an error";
-constexpr char OneRow[] =
+const std::string CutShort =
+    "Error: The query stopped early after # lines of data, the database reported an error";
+const std::string OneRow =
     "Information: The query matched 1 lines of data and 2 columns in each line";
-constexpr char AllRows[] =
+const std::string AllRows =
     "Information: The query matched 2000 lines of data and 2 columns in each line";
 
 // clang-format off
