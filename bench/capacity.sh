@@ -107,7 +107,7 @@ grep -qF "Query 1 = SELECT 'after' AS one" "$E2E_WORK/start/Quillet.ini" ||
 
 echo
 echo "Quillet.exe ran as $(thirty_two_bit_variant)"
-echo "Rows of big held at the out-of-memory stop: $rows (goal: at least 24000000)"
+echo "Rows of big held at the out-of-memory stop: $rows (goal: at least 28000000)"
 echo "Peak memory of Quillet.exe: $((peak_kib / 1024)) MiB, $((peak_kib * 1024 / rows)) bytes per row held"
 echo "Fill until the stop: $fill_seconds s; export of the rows held: $export_seconds s"
 echo "Then another query, marked and copied, and Alt+X wrote Quillet.ini"

@@ -88,9 +88,9 @@ double CsvFigureOfTheNativeRun() {
     return seconds;
 }
 
-void Ratio(const char* what, double dump, double yardstick) {
-    std::printf("  dump / %-22s %.2f  (%s)\n", what, dump / yardstick,
-                dump <= yardstick ? "within" : "OVER");
+void Ratio(const char* what, double dump, double yardstick, double most) {
+    std::printf("  dump / %-22s %.2f  (at most %.2f: %s)\n", what, dump / yardstick, most,
+                dump <= most * yardstick ? "within" : "OVER");
 }
 
 }  // namespace
@@ -142,8 +142,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("ratios (at most 1.00 wanted)\n");
-    Ratio("engine scan", dump, scan);
-    if (csv > 0) Ratio("sqlite3 -csv", dump, csv);
+    std::printf("ratios\n");
+    Ratio("engine scan", dump, scan, 0.5);
+    if (csv > 0) Ratio("sqlite3 -csv", dump, csv, 1.0);
     return 0;
 }

@@ -21,6 +21,9 @@ namespace {
 
 constexpr char Query[] = "SELECT * FROM big";
 constexpr int Runs = 3;
+// Find all reads the cells the grid already holds: it should take at most half the time the
+// engine takes to produce them.
+constexpr double kMostOfScan = 0.5;
 
 struct Term {
     const char* text;
@@ -106,11 +109,11 @@ int main(int argc, char** argv) {
                     shown.c_str(), find, HighlightedCells(), term.about,
                     gui::driver::GridTopRow(ResultList));
         std::printf("    find all / engine scan   %.2f  (%s)\n", find / scan,
-                    find <= scan ? "within" : "OVER");
+                    find <= kMostOfScan * scan ? "within" : "OVER");
     }
     ShutDown();
-    std::printf("ratio of the slowest find all (at most 1.00 wanted)\n");
+    std::printf("ratio of the slowest find all (at most %.2f wanted)\n", kMostOfScan);
     std::printf("  find all / engine scan   %.2f  (%s)\n", worst / scan,
-                worst <= scan ? "within" : "OVER");
+                worst <= kMostOfScan * scan ? "within" : "OVER");
     return 0;
 }

@@ -30,10 +30,10 @@ constexpr std::size_t kHeader = alignof(std::max_align_t);
 
 const char* const kStatement = "SELECT * FROM big";
 constexpr int kRuns = 7;
-// RunQuery against the engine scan: natively, and as a Windows build under Wine, where the
-// list view and the message queue take their share.
-constexpr double kRatio = UnderWindows ? 1.35 : 1.25;
-constexpr double kBytesPerRow = 75;
+// RunQuery against the engine scan, in every build: the list view and the message queue of a
+// Windows build under Wine take their share within it. The first fill of the process too.
+constexpr double kRatio = 1.2;
+constexpr double kBytesPerRow = 70;
 
 double PerRow(double value, int rows) {
     return rows > 0 ? value / rows : 0;
@@ -116,7 +116,8 @@ int main(int argc, char** argv) {
     std::printf("fill ratio (%s): best %.2f, median %.2f (target <= %.2f: %s)\n", BuildName,
                 bestRatio, Median(ratios), kRatio, bestRatio <= kRatio ? "within" : "OVER");
     // A user's first query in a session fills memory fresh from the system.
-    std::printf("first fill of the process (run 1): ratio %.2f\n", ratios.front());
+    std::printf("first fill of the process (run 1): ratio %.2f (target <= %.2f: %s)\n",
+                ratios.front(), kRatio, ratios.front() <= kRatio ? "within" : "OVER");
     std::printf("status: %s | %s\n", gui::driver::StatusText(MainWindow, 0).c_str(),
                 gui::driver::StatusText(MainWindow, 1).c_str());
     std::printf("grid: %d rows x %d columns, engine scan %lld rows\n", rows, columns, engineRows);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the benchmarks (not tests): builds every bench/*.cpp program natively and for x86_64
 # Windows, makes the benchmark database from bench/big.sql once, and runs each program natively
-# and under wine64 with the database path as its only argument; then query_bench and
-# schema_bench as the product's own 32-bit build, under Wine as this machine runs it. The
-# programs print their figures.
+# and under wine64 with the database path as its only argument; then query_bench, schema_bench,
+# copy_bench, find_bench and dump_bench as the product's own 32-bit build, under Wine as this
+# machine runs it. The programs print their figures.
 #   BENCH_ROWS  rows of the benchmark database (default: big.sql's own 1,000,000); a database
 #               made with another count is made anew
 set -euo pipefail
@@ -48,10 +48,11 @@ for program in "${programs[@]}"; do
     say "$program, x86_64 Windows under wine64"
     (cd "$data" && "$WINE64" "$QUILLET_BUILD_ROOT/win64/bench/$program.exe" "$windows_database") || status=1
 done
-# The product's own build, the 32-bit program as this machine runs it: the fill and the
-# schema lists.
-build_tree "$QUILLET_BUILD_ROOT/win32" "$(windows_build_args i686) -DBUILD_TESTING=OFF" query_bench schema_bench
-for program in query_bench schema_bench; do
+# The product's own build, the 32-bit program as this machine runs it: the fill, the schema
+# lists, and the copy, Find all and the dump over the filled grid.
+product_programs=(query_bench schema_bench copy_bench find_bench dump_bench)
+build_tree "$QUILLET_BUILD_ROOT/win32" "$(windows_build_args i686) -DBUILD_TESTING=OFF" "${product_programs[@]}"
+for program in "${product_programs[@]}"; do
     say "$program, 32-bit Windows build (the product's) under Wine, $(thirty_two_bit_variant)"
     (cd "$data" && wine "$QUILLET_BUILD_ROOT/win32/bench/$program.exe" "$windows_database") || status=1
 done
