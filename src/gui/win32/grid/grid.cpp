@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "gui/win32/gadgets_common.h"
 
@@ -204,10 +205,13 @@ void Grid::Flush(GridFlush flush) {
     ReleaseRedraw(flush);
     FlushItemCount(flush);
     if (flush == GridFlush::Busy) MeasureNewRows();
-    if (marksChanged_ || coloursChanged_) {
+    const int colouredFirst = std::exchange(colouredFirst_, INT_MAX);
+    const int colouredLast = std::exchange(colouredLast_, -1);
+    if (marksChanged_) {
         marksChanged_ = false;
-        coloursChanged_ = false;
         Repaint();
+    } else if (colouredFirst <= colouredLast) {
+        RepaintRowsInView(colouredFirst, colouredLast);
     }
 }
 
@@ -228,12 +232,16 @@ bool Grid::AppendRow(const std::string_view* cells, int count) {
     return true;
 }
 
-// Colouring may run over every cell of a large result: the control repaints once, before
-// the loop next takes a message, and only what it shows.
+// Colouring may run over every cell of a large result, with a flush every 15 ms while Find
+// all pumps: each flush paints again only the coloured rows in view, so a scan that has left
+// the screen behind paints nothing. Painting the whole grid at each flush drew a screenful of
+// cells one by one (about a tenth of a second in the 32-bit program under qemu) at every look
+// at the queue, most of the time of a Find all over a million rows.
 void Grid::SetCellColour(int row, int column, std::uint32_t colour) {
     if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return;
     colours_.Set(row, column, colour);
-    coloursChanged_ = true;
+    colouredFirst_ = std::min(colouredFirst_, row);
+    colouredLast_ = std::max(colouredLast_, row);
 }
 
 void Grid::SetBackground(std::uint32_t colour) {

@@ -13,6 +13,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -121,6 +122,9 @@ class Grid {
     };
     ShownMarks Shown();
     void RepaintChanged(const ShownMarks& before);
+    // Paints again the rows from `first` to `last` that are in view: a row out of view is
+    // painted with its colours when it comes into view.
+    void RepaintRowsInView(int first, int last);
     LRESULT CustomDraw(NMLVCUSTOMDRAW* draw);
     void PaintCell(HDC dc, int row, int column, COLORREF background, COLORREF text) const;
 
@@ -132,7 +136,10 @@ class Grid {
     std::vector<GridColumn> givenColumns_;  // what the control holds, as it was last given
     bool columnsChanged_ = false;
     CellColours colours_;
-    bool coloursChanged_ = false;
+    // The rows whose colours changed since the last flush, first to last; first > last when
+    // none (see RepaintColouredRows).
+    int colouredFirst_ = INT_MAX;
+    int colouredLast_ = -1;
     RowMarks marks_;
     bool marksChanged_ = false;
     MarkInput input_;

@@ -179,6 +179,27 @@ void Grid::RepaintChanged(const ShownMarks& before) {
     }
 }
 
+void Grid::RepaintRowsInView(int first, int last) {
+    const int top = static_cast<int>(SendMessageA(Hwnd(), LVM_GETTOPINDEX, 0, 0));
+    // The row cut off at the bottom is in view too.
+    const int shown = static_cast<int>(SendMessageA(Hwnd(), LVM_GETCOUNTPERPAGE, 0, 0)) + 1;
+    first = std::max(first, top);
+    last = std::min(last, top + shown - 1);
+    if (first > last) return;
+    RECT client{}, firstRow{}, lastRow{};
+    GetClientRect(Hwnd(), &client);
+    firstRow.left = lastRow.left = LVIR_BOUNDS;
+    if (!SendMessageA(Hwnd(), LVM_GETITEMRECT, static_cast<WPARAM>(first),
+                      reinterpret_cast<LPARAM>(&firstRow)) ||
+        !SendMessageA(Hwnd(), LVM_GETITEMRECT, static_cast<WPARAM>(last),
+                      reinterpret_cast<LPARAM>(&lastRow))) {
+        Repaint();  // rows the control does not count yet: paint it all, as it stands
+        return;
+    }
+    const RECT band{client.left, firstRow.top, client.right, lastRow.bottom};
+    InvalidateRect(Hwnd(), &band, TRUE);
+}
+
 bool Grid::Notify(NMHDR* header, LRESULT& result) {
     switch (header->code) {
         case LVN_GETDISPINFOA: {
