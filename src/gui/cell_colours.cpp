@@ -56,6 +56,14 @@ void CellColours::Set(int row, int column, std::uint32_t colour) {
     }
 }
 
+void CellColours::SetRow(int row, const std::uint32_t* colours, int count) {
+    if (row < 0 || count <= 0) return;
+    Set(row, count - 1, colours[count - 1]);  // makes the block, wide enough for the row
+    std::uint32_t* block = Block(row);
+    if (!block || count > stride_) return;  // its memory could not be had
+    std::copy_n(colours, count, block + static_cast<std::size_t>(row % kRowsPerBlock) * stride_);
+}
+
 std::int64_t CellColours::Get(int row, int column) const {
     if (row < 0 || column < 0 || column >= stride_) return -1;
     const std::uint32_t* block = Block(row);

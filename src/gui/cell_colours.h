@@ -17,6 +17,8 @@ class CellColours {
     // Gives the cell a colour (0x00BBGGRR). Negative rows or columns are ignored; so is the
     // colour when the memory for its block cannot be had.
     void Set(int row, int column, std::uint32_t colour);
+    // Gives the first `count` cells of the row these colours, as Set does one by one.
+    void SetRow(int row, const std::uint32_t* colours, int count);
     // The cell's colour, or -1 when it has none.
     std::int64_t Get(int row, int column) const;
     bool Empty() const { return !any_; }

@@ -310,6 +310,21 @@ std::string_view CellStore::Cell(int row, int column) const {
     return CellText(lengths[column], bytes + cursorCell_);
 }
 
+void CellStore::RowCells(int row, std::string_view* cells, int count) const {
+    const int stored = row >= 0 && row < rows_ ? std::min(count, columns_) : 0;
+    if (stored > 0) {
+        const RowPlace place = PlaceOfRow(row);
+        const unsigned char* bytes = chunks_[place.chunk]->bytes.get();
+        const unsigned char* lengths = bytes + place.start;
+        std::size_t at = place.start + static_cast<std::size_t>(columns_);
+        for (int column = 0; column < stored; ++column) {
+            cells[column] = CellText(lengths[column], bytes + at);
+            at += Span(lengths[column], bytes + at);
+        }
+    }
+    for (int column = std::max(stored, 0); column < count; ++column) cells[column] = {};
+}
+
 int CellStore::WidestCellWidth(int column, const int* charWidths256) const {
     if (column < 0 || column >= columns_) return 0;
     MeasureNewRows(charWidths256);

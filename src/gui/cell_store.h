@@ -29,6 +29,8 @@ class CellStore {
     // next query (see MemoryReserve in cell_store.cpp).
     bool AppendRow(const std::string_view* cells, int count);
     std::string_view Cell(int row, int column) const;  // empty when out of range
+    // The first `count` cells of the row, as Cell gives them, found in one walk along it.
+    void RowCells(int row, std::string_view* cells, int count) const;
     // Pixel width of the widest cell of the column, each cell measured as the sum of the
     // widths of its shown bytes in a table of 256 (see ShownCellWidth); 0 when there are no
     // rows or no such column. The widths of all columns are measured together and kept until

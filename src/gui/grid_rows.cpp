@@ -31,6 +31,15 @@ bool GridRows::AppendRow(const std::string_view* cells, int count) {
     return (aligned_ || AlignStore()) && store_.AppendRow(cells, count);
 }
 
+void GridRows::RowCells(int row, std::string_view* cells, int count) const {
+    if (aligned_) {
+        store_.RowCells(row, cells, std::min(count, Columns()));
+        for (int column = std::max(Columns(), 0); column < count; ++column) cells[column] = {};
+        return;
+    }
+    for (int column = 0; column < count; ++column) cells[column] = Cell(row, column);
+}
+
 bool GridRows::AlignStore() {
     const int shown = Columns();
     if (store_.Rows() == 0) {

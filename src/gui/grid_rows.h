@@ -30,6 +30,8 @@ class GridRows {
     // Empty when out of range. A column without a source reads the store's column -1, which
     // is out of its range too. Inline: a search or a copy reads every cell through here.
     std::string_view Cell(int row, int column) const { return store_.Cell(row, Source(column)); }
+    // The first `count` shown cells of the row, as Cell gives them (see CellStore::RowCells).
+    void RowCells(int row, std::string_view* cells, int count) const;
     // The widest cell of a shown column (see CellStore::WidestCellWidth); 0 for an inserted one.
     int WidestCellWidth(int column, const int* charWidths256) const {
         return store_.WidestCellWidth(Source(column), charWidths256);

@@ -224,10 +224,16 @@ void GridClearRows(int gadget);
 bool GridAppendRow(int gadget, const std::string_view* cells, int count);
 int GridRowCount(int gadget);
 std::string_view GridCell(int gadget, int row, int column);
+// The first `count` cells of a row, as GridCell gives them, in one call: the tools that read
+// every cell of a result (the copy, Find all, the dump) make one call per row, not per cell.
+void GridRowCells(int gadget, int row, std::string_view* cells, int count);
 
 // Optional per-cell background colour, drawn instead of the grid's own until set again or
 // the row is removed.
 void GridSetCellColour(int gadget, int row, int column, std::uint32_t colour);
+// The colours of the first `count` cells of a row (no more than the grid's columns), in one
+// call, as GridSetCellColour gives them one by one.
+void GridSetRowColours(int gadget, int row, const std::uint32_t* colours, int count);
 // Background of the whole list and behind its text.
 void GridSetBackground(int gadget, std::uint32_t colour);
 

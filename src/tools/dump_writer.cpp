@@ -10,7 +10,9 @@
 #include "tools/dump_writer.h"
 
 #include <chrono>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/app_state.h"
@@ -20,6 +22,7 @@
 #include "gui/gui.h"
 #include "sys/sys.h"
 #include "tools/dump_format.h"
+#include "tools/result_row.h"
 
 namespace {
 
@@ -66,14 +69,16 @@ WriteEnd WriteRows(DumpBuffer& buffer, char delimiter, char separator, int& line
     std::vector<int> ticked;
     ReadTicks(columns, ticked);
     Clock::time_point lastShown = Clock::now();
+    ResultRow cells;
     for (int r = 0; r < rows; ++r) {
+        const std::vector<std::string_view>& cell = cells.Cells(r);
         bool first = true;
         for (const int c : ticked) {
             // Cheap: the pump reads its clock only every few calls while they come fast.
             PumpEvents();
             if (!first) buffer.Put(separator);
             first = false;
-            buffer.PutValue(gui::GridCell(ResultList, r, c), delimiter);
+            buffer.PutValue(cell[static_cast<std::size_t>(c)], delimiter);
         }
         buffer.PutLineEnd();
         if (buffer.Failed()) return WriteEnd::Failed;

@@ -5,8 +5,10 @@
 // stopped Find all.
 #include "tools/find.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/app_state.h"
 #include "base/ids.h"
@@ -14,6 +16,7 @@
 #include "base/status.h"
 #include "gui/gui.h"
 #include "sys/sys.h"
+#include "tools/result_row.h"
 
 namespace {
 
@@ -103,18 +106,24 @@ void FindAllMatches() {
     const int rows = AppState.ResultRowCount;
     const int columns = AppState.ResultColumnCount;
     int firstMatchRow = -1, lastMatchRow = -1;
+    ResultRow cells;
+    std::vector<std::uint32_t> colours(static_cast<std::size_t>(columns));
     int row = 0;
     for (; row < rows; ++row) {
         PumpEvents();
         if (StopRequested()) break;
+        const std::vector<std::string_view>& cell = cells.Cells(row);
+        bool found = false;
         for (int column = 0; column < columns; ++column) {
             // Normal, or right away the highlight: the same cell painted once, not twice.
-            const bool match = matches(gui::GridCell(ResultList, row, column));
-            gui::GridSetCellColour(ResultList, row, column, match ? HighlightColour : NormalColour);
-            if (!match) continue;
-            if (firstMatchRow < 0) firstMatchRow = row;
-            lastMatchRow = row;
+            const bool match = matches(cell[static_cast<std::size_t>(column)]);
+            colours[static_cast<std::size_t>(column)] = match ? HighlightColour : NormalColour;
+            found = found || match;
         }
+        gui::GridSetRowColours(ResultList, row, colours.data(), columns);
+        if (!found) continue;
+        if (firstMatchRow < 0) firstMatchRow = row;
+        lastMatchRow = row;
     }
     if (firstMatchRow >= 0) gui::GridEnsureVisible(ResultList, firstMatchRow);
     if (lastMatchRow != firstMatchRow) gui::GridEnsureVisible(ResultList, lastMatchRow);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/app_state.h"
@@ -15,6 +16,7 @@
 #include "base/pump.h"
 #include "base/status.h"
 #include "gui/gui.h"
+#include "tools/result_row.h"
 
 namespace {
 
@@ -38,16 +40,14 @@ struct RowRun {
 };
 
 // The bytes of one row's line: every cell followed by "|", then CR LF.
-std::uint64_t LineLength(int row) {
+std::uint64_t LineLength(const std::vector<std::string_view>& cells) {
     std::uint64_t length = 2;
-    for (int column = 0; column < AppState.ResultColumnCount; ++column)
-        length += gui::GridCell(ResultList, row, column).size() + 1;
+    for (const std::string_view cell : cells) length += cell.size() + 1;
     return length;
 }
 
-char* WriteLine(int row, char* out) {
-    for (int column = 0; column < AppState.ResultColumnCount; ++column) {
-        const std::string_view cell = gui::GridCell(ResultList, row, column);
+char* WriteLine(const std::vector<std::string_view>& cells, char* out) {
+    for (const std::string_view cell : cells) {
         if (!cell.empty()) std::memcpy(out, cell.data(), cell.size());  // an empty view may be null
         out += cell.size();
         *out++ = '|';
@@ -62,6 +62,7 @@ char* WriteLine(int row, char* out) {
 // when the user stops the copy. Throws std::bad_alloc when the runs do not fit in memory.
 std::uint64_t MeasureMarkedRows(std::vector<RowRun>& runs) {
     std::uint64_t length = 0;
+    ResultRow cells;
     for (int row = gui::GridNextSelectedRow(ResultList, -1);
          row >= 0 && row < AppState.ResultRowCount;
          row = gui::GridNextSelectedRow(ResultList, row)) {
@@ -69,7 +70,7 @@ std::uint64_t MeasureMarkedRows(std::vector<RowRun>& runs) {
             runs.back().last = row;
         else
             runs.push_back(RowRun{row, row});
-        length += LineLength(row);
+        length += LineLength(cells.Cells(row));
         PumpEvents();
         if (StopRequested()) break;
     }
@@ -79,9 +80,10 @@ std::uint64_t MeasureMarkedRows(std::vector<RowRun>& runs) {
 // Writes the lines of the runs, exactly the length MeasureMarkedRows answered for them; false
 // when the user stopped the copy before the end, so the half-written text is never placed.
 bool WriteLines(const std::vector<RowRun>& runs, char* out) {
+    ResultRow cells;
     for (const RowRun& run : runs) {
         for (int row = run.first; row <= run.last; ++row) {
-            out = WriteLine(row, out);
+            out = WriteLine(cells.Cells(row), out);
             PumpEvents();
             if (StopRequested()) return false;
         }

@@ -2,6 +2,8 @@
 // rows far apart, columns coming and going.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "gui/cell_colours.h"
 
 namespace {
@@ -64,6 +66,23 @@ TEST(CellColours, ColumnsComingAndGoingMoveTheColoursWithThem) {
     colours.RemoveColumn(0);
     EXPECT_TRUE(colours.Empty());
     EXPECT_FALSE(colours.RowHasColours(7));
+}
+
+TEST(CellColours, ARowOfColoursIsAsItsCellsSetOneByOne) {
+    CellColours byRow, byCell;
+    const std::uint32_t first[] = {1, 2, 3};
+    const std::uint32_t wider[] = {4, 5, 6, 7, 8};
+    for (const int row : {0, 1023, 1024, 70000}) {
+        byRow.SetRow(row, first, 3);
+        for (int c = 0; c < 3; ++c) byCell.Set(row, c, first[c]);
+    }
+    byRow.SetRow(1024, wider, 5);  // the rows get wider, the colours set before stay
+    for (int c = 0; c < 5; ++c) byCell.Set(1024, c, wider[c]);
+    byRow.SetRow(-1, wider, 5);
+    byRow.SetRow(3, wider, 0);
+    for (const int row : {-1, 0, 3, 1023, 1024, 1025, 70000})
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(byRow.Get(row, c), byCell.Get(row, c)) << "cell " << row << "," << c;
 }
 
 TEST(CellColours, ClearForgetsEveryColour) {

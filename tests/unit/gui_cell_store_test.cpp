@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/cell_store_hooks.h"
@@ -225,6 +226,23 @@ TEST_P(CellStoreLayout, ReadsBackInOrder) {
 TEST_P(CellStoreLayout, ReadsBackBackwards) {
     for (int r = RowCount() - 1; r >= 0; --r)
         for (int c = store_.Columns() - 1; c >= 0; --c) ExpectCell(r, c, "backwards");
+}
+
+// A row read whole, after reads that leave the store's place in other rows and cells, and
+// with one cell more than the store has (empty).
+TEST_P(CellStoreLayout, ReadsWholeRowsAsCellByCell) {
+    const int columns = store_.Columns();
+    std::vector<std::string_view> cells(static_cast<std::size_t>(columns) + 1, "stale");
+    for (int r = 0; r < RowCount(); r += 1 + r % 3) {
+        store_.Cell(RowCount() - 1 - r, columns / 2);
+        store_.RowCells(r, cells.data(), columns + 1);
+        for (int c = 0; c < columns; ++c)
+            ASSERT_TRUE(cells[static_cast<std::size_t>(c)] == Expected(r, c))
+                << "cell " << r << "," << c << " of the row read whole";
+        ASSERT_TRUE(cells.back().empty()) << "row " << r;
+    }
+    store_.RowCells(RowCount(), cells.data(), columns);  // past the last row
+    for (int c = 0; c < columns; ++c) EXPECT_TRUE(cells[static_cast<std::size_t>(c)].empty());
 }
 
 TEST_P(CellStoreLayout, ReadsBackJumpingAbout) {

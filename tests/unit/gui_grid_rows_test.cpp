@@ -19,9 +19,13 @@ bool Append(gui::GridRows& rows, const Row& cells) {
     return rows.AppendRow(views.data(), static_cast<int>(views.size()));
 }
 
+// A row cell by cell, checked against the row read whole.
 Row RowAt(const gui::GridRows& rows, int row) {
     Row cells;
     for (int c = 0; c < rows.Columns(); ++c) cells.emplace_back(rows.Cell(row, c));
+    std::vector<std::string_view> whole(static_cast<std::size_t>(rows.Columns()));
+    rows.RowCells(row, whole.data(), rows.Columns());
+    EXPECT_EQ(Row(whole.begin(), whole.end()), cells) << "row " << row << " read whole";
     return cells;
 }
 

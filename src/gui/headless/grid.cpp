@@ -105,10 +105,26 @@ std::string_view GridCell(int gadget, int row, int column) {
     return list->rows.Cell(row, column);
 }
 
+void GridRowCells(int gadget, int row, std::string_view* cells, int count) {
+    const ListData* list = ListAt(gadget);
+    if (list != nullptr) {
+        list->rows.RowCells(row, cells, count);
+        return;
+    }
+    for (int column = 0; column < count; ++column) cells[column] = {};
+}
+
 void GridSetCellColour(int gadget, int row, int column, std::uint32_t colour) {
     ListData* list = ListAt(gadget);
     if (list == nullptr || !ValidRow(*list, row) || !ValidColumn(*list, column)) return;
     list->colours.Set(row, column, colour);
+}
+
+void GridSetRowColours(int gadget, int row, const std::uint32_t* colours, int count) {
+    ListData* list = ListAt(gadget);
+    if (list == nullptr || !ValidRow(*list, row) || count <= 0 || !ValidColumn(*list, count - 1))
+        return;
+    list->colours.SetRow(row, colours, count);
 }
 
 void GridSetBackground(int gadget, std::uint32_t colour) {

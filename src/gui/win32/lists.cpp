@@ -109,8 +109,22 @@ std::string_view GridCell(int gadget, int row, int column) {
     return {};
 }
 
+void GridRowCells(int gadget, int row, std::string_view* cells, int count) {
+    if (Grid* grid = FindGrid(gadget)) {
+        grid->RowCells(row, cells, count);
+        return;
+    }
+    GadgetRecord* list = FindCheckList(gadget);
+    for (int column = 0; column < count; ++column)
+        cells[column] = list ? CheckListCell(*list, row, column) : std::string_view();
+}
+
 void GridSetCellColour(int gadget, int row, int column, std::uint32_t colour) {
     if (Grid* grid = FindGrid(gadget)) grid->SetCellColour(row, column, colour);
+}
+
+void GridSetRowColours(int gadget, int row, const std::uint32_t* colours, int count) {
+    if (Grid* grid = FindGrid(gadget)) grid->SetRowColours(row, colours, count);
 }
 
 void GridSetBackground(int gadget, std::uint32_t colour) {

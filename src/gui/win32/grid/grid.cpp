@@ -244,6 +244,13 @@ void Grid::SetCellColour(int row, int column, std::uint32_t colour) {
     colouredLast_ = std::max(colouredLast_, row);
 }
 
+void Grid::SetRowColours(int row, const std::uint32_t* colours, int count) {
+    if (row < 0 || row >= RowCount() || count <= 0 || count > ColumnCount()) return;
+    colours_.SetRow(row, colours, count);
+    colouredFirst_ = std::min(colouredFirst_, row);
+    colouredLast_ = std::max(colouredLast_, row);
+}
+
 void Grid::SetBackground(std::uint32_t colour) {
     SetListViewBackground(Hwnd(), colour);
 }

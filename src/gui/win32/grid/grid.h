@@ -68,8 +68,12 @@ class Grid {
     bool AppendRow(const std::string_view* cells, int count);
     int RowCount() const { return rows_.Rows(); }
     std::string_view Cell(int row, int column) const { return rows_.Cell(row, column); }
+    void RowCells(int row, std::string_view* cells, int count) const {
+        rows_.RowCells(row, cells, count);
+    }
 
     void SetCellColour(int row, int column, std::uint32_t colour);
+    void SetRowColours(int row, const std::uint32_t* colours, int count);
     std::int64_t CellColour(int row, int column) const { return colours_.Get(row, column); }
     void SetBackground(std::uint32_t colour);
 
