@@ -10,17 +10,17 @@
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr int kRows = 300;  // many screenfuls
+constexpr COLORREF kTestRed = RGB(255, 0, 0);
+constexpr int kNumberRows = 300;  // many screenfuls
 
 // The part of the grid that each WM_PAINT it gets is asked to paint.
-std::vector<RECT> paintedRects;
+std::vector<RECT> gridPaints;
 
-LRESULT CALLBACK RecordPaint(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+LRESULT CALLBACK RecordGridPaint(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                              DWORD_PTR) {
     if (message == WM_PAINT) {
         RECT update{};
-        if (GetUpdateRect(hwnd, &update, FALSE)) paintedRects.push_back(update);
+        if (GetUpdateRect(hwnd, &update, FALSE)) gridPaints.push_back(update);
     }
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
@@ -34,14 +34,14 @@ class GridColoursTest : public DbScenario {
                     "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < 300)"
                     " INSERT INTO n SELECT i, 'row ' || i FROM s;"));
         Run("SELECT v, w FROM n");
-        ASSERT_EQ(gui::GridRowCount(ResultList), kRows);
+        ASSERT_EQ(gui::GridRowCount(ResultList), kNumberRows);
         UpdateWindow(Grid());
-        ASSERT_TRUE(SetWindowSubclass(Grid(), RecordPaint, 1, 0));
-        paintedRects.clear();
+        ASSERT_TRUE(SetWindowSubclass(Grid(), RecordGridPaint, 1, 0));
+        gridPaints.clear();
     }
 
     void TearDown() override {
-        RemoveWindowSubclass(Grid(), RecordPaint, 1);
+        RemoveWindowSubclass(Grid(), RecordGridPaint, 1);
         DbScenario::TearDown();
     }
 
@@ -62,25 +62,25 @@ class GridColoursTest : public DbScenario {
 
 TEST_F(GridColoursTest, ColoursOutOfViewPaintNothingAndShowWhenScrolledTo) {
     const int below = RowsInView() + 20;
-    ASSERT_LT(below, kRows);
-    for (int row = below; row < kRows; ++row) gui::GridSetCellColour(ResultList, row, 1, kRed);
+    ASSERT_LT(below, kNumberRows);
+    for (int row = below; row < kNumberRows; ++row) gui::GridSetCellColour(ResultList, row, 1, kTestRed);
     RunUntilIdle();
-    EXPECT_TRUE(paintedRects.empty()) << paintedRects.size() << " paints for rows out of view";
+    EXPECT_TRUE(gridPaints.empty()) << gridPaints.size() << " paints for rows out of view";
 
-    gui::GridEnsureVisible(ResultList, kRows - 1);
+    gui::GridEnsureVisible(ResultList, kNumberRows - 1);
     RunUntilIdle();
-    EXPECT_EQ(ListCellPixel(Grid(), kRows - 1, 1), kRed);
+    EXPECT_EQ(ListCellPixel(Grid(), kNumberRows - 1, 1), kTestRed);
 }
 
 TEST_F(GridColoursTest, AColourInViewPaintsItsRowsOnly) {
-    gui::GridSetCellColour(ResultList, 2, 0, kRed);
-    gui::GridSetCellColour(ResultList, 3, 1, kRed);
+    gui::GridSetCellColour(ResultList, 2, 0, kTestRed);
+    gui::GridSetCellColour(ResultList, 3, 1, kTestRed);
     RunUntilIdle();
-    ASSERT_EQ(paintedRects.size(), 1u);
-    EXPECT_EQ(paintedRects[0].top, RowRect(2).top);
-    EXPECT_EQ(paintedRects[0].bottom, RowRect(3).bottom);
-    EXPECT_EQ(ListCellPixel(Grid(), 2, 0), kRed);
-    EXPECT_EQ(ListCellPixel(Grid(), 3, 1), kRed);
+    ASSERT_EQ(gridPaints.size(), 1u);
+    EXPECT_EQ(gridPaints[0].top, RowRect(2).top);
+    EXPECT_EQ(gridPaints[0].bottom, RowRect(3).bottom);
+    EXPECT_EQ(ListCellPixel(Grid(), 2, 0), kTestRed);
+    EXPECT_EQ(ListCellPixel(Grid(), 3, 1), kTestRed);
 }
 
 }  // namespace
