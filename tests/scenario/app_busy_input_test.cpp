@@ -8,9 +8,6 @@
 
 namespace {
 
-using gui::driver::Click;
-using gui::driver::PressKey;
-
 // Long enough that the program looks at its queue many times while the rows arrive.
 constexpr int FillRows = 200000;
 const std::string LongQuery =
@@ -27,7 +24,7 @@ class InputDuringAFill : public DbScenario, public ::testing::WithParamInterface
 TEST_P(InputDuringAFill, IsDroppedAndOnlyTheSameInputAfterTheFillQuits) {
     Open(MakeDb("any.db", "CREATE TABLE t(x);"));
     gui::driver::TypeText(QueryCombo, LongQuery);
-    PressKey(gui::KeyReturn, gui::ModNone);
+    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
     int rowsWhenGiven = -1;
     gui::driver::QueueInputWhen([] { return gui::GridRowCount(ResultList) > 0; },
                                 [&rowsWhenGiven] {
@@ -51,8 +48,8 @@ TEST_P(InputDuringAFill, IsDroppedAndOnlyTheSameInputAfterTheFillQuits) {
 
 INSTANTIATE_TEST_SUITE_P(
     QuitInputs, InputDuringAFill,
-    ::testing::Values(QuitInputCase{"ExitButton", [] { Click(ExitButton); }},
-                      QuitInputCase{"AltX", [] { PressKey('X', gui::ModAlt); }},
+    ::testing::Values(QuitInputCase{"ExitButton", [] { gui::driver::Click(ExitButton); }},
+                      QuitInputCase{"AltX", [] { gui::driver::PressKey('X', gui::ModAlt); }},
                       QuitInputCase{"CloseBox", [] { gui::driver::CloseBox(MainWindow); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -8,10 +8,6 @@
 
 namespace {
 
-using gui::driver::Click;
-using gui::driver::CloseBox;
-using gui::driver::PressKey;
-
 struct QuitCase {
     const char* name;
     std::function<void()> input;
@@ -30,21 +26,25 @@ TEST_P(QuitTest, EndsTheLoopOnlyForTheQuitActions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, QuitTest,
-    ::testing::Values(
-        QuitCase{"ExitButton", [] { Click(ExitButton); }, true},
-        QuitCase{"CloseBox", [] { CloseBox(MainWindow); }, true},
-        QuitCase{"AltX", [] { PressKey('X', gui::ModAlt); }, true},
-        QuitCase{"PlainX", [] { PressKey('X', gui::ModNone); }, false},
-        QuitCase{"AltShiftX", [] { PressKey('X', gui::ModAlt | gui::ModShift); }, false},
-        QuitCase{"CtrlAltX", [] { PressKey('X', gui::ModAlt | gui::ModControl); }, false},
-        QuitCase{"CtrlX", [] { PressKey('X', gui::ModControl); }, false},
-        QuitCase{"EscapeInMainWindow", [] { PressKey(gui::KeyEscape, gui::ModNone); }, false}),
+    ::testing::Values(QuitCase{"ExitButton", [] { gui::driver::Click(ExitButton); }, true},
+                      QuitCase{"CloseBox", [] { gui::driver::CloseBox(MainWindow); }, true},
+                      QuitCase{"AltX", [] { gui::driver::PressKey('X', gui::ModAlt); }, true},
+                      QuitCase{"PlainX", [] { gui::driver::PressKey('X', gui::ModNone); }, false},
+                      QuitCase{"AltShiftX",
+                               [] { gui::driver::PressKey('X', gui::ModAlt | gui::ModShift); },
+                               false},
+                      QuitCase{"CtrlAltX",
+                               [] { gui::driver::PressKey('X', gui::ModAlt | gui::ModControl); },
+                               false},
+                      QuitCase{"CtrlX", [] { gui::driver::PressKey('X', gui::ModControl); }, false},
+                      QuitCase{"EscapeInMainWindow",
+                               [] { gui::driver::PressKey(gui::KeyEscape, gui::ModNone); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class DispatchTest : public ProgramTest {
   protected:
     void OpenHelp() {
-        Click(HelpButton);
+        gui::driver::Click(HelpButton);
         Idle();
         ASSERT_TRUE(gui::driver::WindowExists(HelpWindow));
     }
@@ -52,7 +52,7 @@ class DispatchTest : public ProgramTest {
 
 TEST_F(DispatchTest, QuittingEndsTheProgramThroughTheNormalShutdown) {
     Start();
-    Click(ExitButton);
+    gui::driver::Click(ExitButton);
     RunEventLoop();  // returns at once: QuitRequested is set by the click
     EXPECT_EQ(AppState.QuitRequested, 1);
     Stop();
@@ -61,8 +61,8 @@ TEST_F(DispatchTest, QuittingEndsTheProgramThroughTheNormalShutdown) {
 
 TEST_F(DispatchTest, InputAfterQuitIsNotHandled) {
     Start();
-    Click(ExitButton);
-    Click(HelpButton);
+    gui::driver::Click(ExitButton);
+    gui::driver::Click(HelpButton);
     Idle();
     EXPECT_EQ(AppState.QuitRequested, 1);
     EXPECT_FALSE(gui::driver::WindowExists(HelpWindow));
@@ -85,11 +85,11 @@ TEST_F(DispatchTest, PressingHelpAgainKeepsOneHelpWindow) {
     Start();
     OpenHelp();
     gui::driver::Activate(MainWindow);
-    Click(HelpButton);
+    gui::driver::Click(HelpButton);
     Idle();
     EXPECT_TRUE(gui::driver::WindowExists(HelpWindow));
     EXPECT_EQ(gui::driver::ActiveWindow(), HelpWindow);
-    PressKey(gui::KeyEscape, gui::ModNone);
+    gui::driver::PressKey(gui::KeyEscape, gui::ModNone);
     Idle();
     EXPECT_FALSE(gui::driver::WindowExists(HelpWindow));
 }
@@ -97,11 +97,11 @@ TEST_F(DispatchTest, PressingHelpAgainKeepsOneHelpWindow) {
 TEST_F(DispatchTest, AltXDoesNotQuitWhileTheHelpWindowIsActive) {
     Start();
     OpenHelp();
-    PressKey('X', gui::ModAlt);
+    gui::driver::PressKey('X', gui::ModAlt);
     Idle();
     EXPECT_EQ(AppState.QuitRequested, 0);
     gui::driver::Activate(MainWindow);
-    PressKey('X', gui::ModAlt);
+    gui::driver::PressKey('X', gui::ModAlt);
     Idle();
     EXPECT_EQ(AppState.QuitRequested, 1);
 }
@@ -125,9 +125,10 @@ TEST_P(CloseHelpTest, ClosesOnlyTheHelpWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, CloseHelpTest,
-    ::testing::Values(CloseHelpCase{"Escape", [] { PressKey(gui::KeyEscape, gui::ModNone); }},
-                      CloseHelpCase{"CloseBox", [] { CloseBox(HelpWindow); }},
-                      CloseHelpCase{"CloseButton", [] { Click(CloseHelpButton); }}),
+    ::testing::Values(CloseHelpCase{"Escape",
+                                    [] { gui::driver::PressKey(gui::KeyEscape, gui::ModNone); }},
+                      CloseHelpCase{"CloseBox", [] { gui::driver::CloseBox(HelpWindow); }},
+                      CloseHelpCase{"CloseButton", [] { gui::driver::Click(CloseHelpButton); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

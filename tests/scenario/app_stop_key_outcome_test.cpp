@@ -38,7 +38,7 @@ void Escape() {
 
 // The key comes right after the input that starts the action, so that the action's first
 // look at the queue, as it shows that a statement runs, meets it.
-struct KeyCase {
+struct MomentCase {
     const char* name;
     std::string sql;  // the database
     bool openFirst;   // whether it is open before the action (else the action opens it)
@@ -46,14 +46,14 @@ struct KeyCase {
     std::string message, count;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* out) {
+void PrintTo(const MomentCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class KeyAsTheActionStarts : public DbScenario, public ::testing::WithParamInterface<KeyCase> {};
+class KeyAsTheActionStarts : public DbScenario, public ::testing::WithParamInterface<MomentCase> {};
 
 TEST_P(KeyAsTheActionStarts, LeavesTheRealOutcomeInTheStatusBar) {
-    const KeyCase& c = GetParam();
+    const MomentCase& c = GetParam();
     const std::string path = MakeDb("any.db", c.sql);
     if (c.openFirst) Open(path);
     c.start(path);
@@ -68,36 +68,36 @@ INSTANTIATE_TEST_SUITE_P(
     Moments, KeyAsTheActionStarts,
     ::testing::Values(
         // Listing and count end without a callback of the engine.
-        KeyCase{"ColumnsAndCountOfASmallTable", TwoTables, true,
-                [](const std::string&) { ClickTableB(); },
-                "Information: Current table name is [ b]", "2 Item(s)"},
+        MomentCase{"ColumnsAndCountOfASmallTable", TwoTables, true,
+                   [](const std::string&) { ClickTableB(); },
+                   "Information: Current table name is [ b]", "2 Item(s)"},
         // No table to list: no statement runs.
-        KeyCase{"OpeningADatabaseWithoutTables", NoTables, false,
-                [](const std::string& path) {
-                    gui::driver::AnswerNextOpenDialog(path);
-                    gui::driver::Click(OpenButton);
-                },
-                "Error: The column information could not be retrieved", ""},
+        MomentCase{"OpeningADatabaseWithoutTables", NoTables, false,
+                   [](const std::string& path) {
+                       gui::driver::AnswerNextOpenDialog(path);
+                       gui::driver::Click(OpenButton);
+                   },
+                   "Error: The column information could not be retrieved", ""},
         // No database: the open failed, so no statement runs for a table still listed.
-        KeyCase{"ColumnsAfterAFailedOpen", TwoTables, true,
-                [](const std::string& path) {
-                    gui::driver::AnswerNextOpenDialog(path + ".missing");
-                    gui::driver::Click(OpenButton);
-                    RunUntilIdle();
-                    ClickTableB();
-                },
-                "Error: The column information could not be retrieved", "1 Item(s)"},
-        KeyCase{"MisspeltQuery", TwoTables, true,
-                [](const std::string&) { Type("SELEC record FROM b"); Return(); },
-                "Error: The database information could not be retrieved", "1 Item(s)"},
-        KeyCase{"QueryThatFailsInTheMiddle", TwoTables, true,
-                [](const std::string&) { Type(FailsAtTheThirdRow); Return(); },
-                "Error: The query stopped early after 2 lines of data, the database reported an "
-                "error", "2 Record(s) Item(s)"},
-        KeyCase{"QueryThatEnds", TwoTables, true,
-                [](const std::string&) { Type("SELECT v FROM b"); Return(); },
-                "Information: The query matched 3 lines of data and 1 columns in each line",
-                "3 Record(s) Item(s)"}),
+        MomentCase{"ColumnsAfterAFailedOpen", TwoTables, true,
+                   [](const std::string& path) {
+                       gui::driver::AnswerNextOpenDialog(path + ".missing");
+                       gui::driver::Click(OpenButton);
+                       RunUntilIdle();
+                       ClickTableB();
+                   },
+                   "Error: The column information could not be retrieved", "1 Item(s)"},
+        MomentCase{"MisspeltQuery", TwoTables, true,
+                   [](const std::string&) { Type("SELEC record FROM b"); Return(); },
+                   "Error: The database information could not be retrieved", "1 Item(s)"},
+        MomentCase{"QueryThatFailsInTheMiddle", TwoTables, true,
+                   [](const std::string&) { Type(FailsAtTheThirdRow); Return(); },
+                   "Error: The query stopped early after 2 lines of data, the database reported "
+                   "an error", "2 Record(s) Item(s)"},
+        MomentCase{"QueryThatEnds", TwoTables, true,
+                   [](const std::string&) { Type("SELECT v FROM b"); Return(); },
+                   "Information: The query matched 3 lines of data and 1 columns in each line",
+                   "3 Record(s) Item(s)"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -10,16 +10,13 @@
 
 namespace {
 
-using gui::driver::Click;
-using gui::driver::PressKey;
-
 constexpr char RunningMessage[] = "Information: The statement is running, press Escape to stop it";
 
 // The stop key and, after it, input that must be dropped: Alt+X and a click on Exit.
 void EscapeAmongOtherInput() {
-    PressKey(gui::KeyEscape, gui::ModNone);
-    PressKey('X', gui::ModAlt);
-    Click(ExitButton);
+    gui::driver::PressKey(gui::KeyEscape, gui::ModNone);
+    gui::driver::PressKey('X', gui::ModAlt);
+    gui::driver::Click(ExitButton);
 }
 
 // Counting without end, and the other ways a statement keeps the engine busy inside its steps.
@@ -37,7 +34,7 @@ TEST_P(StoppedStatement, KeepsTheRowsReadDropsOtherInputAndTheNextQueryRuns) {
     const StatementCase& c = GetParam();
     Open(MakeDb("any.db", "CREATE TABLE t(x);"));
     gui::driver::TypeText(QueryCombo, c.statement);
-    PressKey(gui::KeyReturn, gui::ModNone);
+    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
     bool given = false;
     gui::driver::QueueInputWhen(
         [this, &c] {
@@ -112,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         LockWaitCase{"Query",
                      [] {
                          gui::driver::TypeText(QueryCombo, "SELECT x FROM t");
-                         PressKey(gui::KeyReturn, gui::ModNone);
+                         gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
                      },
                      "Information: The query stopped early after 0 lines of data, the user "
                      "stopped it"},
@@ -144,31 +141,31 @@ class StoppedLoop : public ExportScenario {
 };
 
 TEST_F(StoppedLoop, CopyLeavesTheClipboardAsItWas) {
-    PressKey('T', gui::ModControl);
+    gui::driver::PressKey('T', gui::ModControl);
     Idle();
     gui::driver::SetClipboardFromOutside("from before");
-    StopAtOnce([] { PressKey('C', gui::ModControl); });
+    StopAtOnce([] { gui::driver::PressKey('C', gui::ModControl); });
     EXPECT_EQ(gui::driver::ClipboardText(), "from before");
     EXPECT_EQ(Message(),
               "Information: The copy was stopped by the user, the clipboard keeps what it held");
 
-    PressKey('C', gui::ModControl);
+    gui::driver::PressKey('C', gui::ModControl);
     Idle();
     EXPECT_EQ(gui::driver::ClipboardText().substr(0, 9), "1|row 1|\r");
 }
 
 TEST_F(StoppedLoop, FindAllPaintsNothingAndItsWindowStaysOpen) {
-    PressKey('F', gui::ModControl);
+    gui::driver::PressKey('F', gui::ModControl);
     Idle();
     gui::driver::TypeText(FindCombo, "row 2");
-    StopAtOnce([] { Click(FindAllButton); });
+    StopAtOnce([] { gui::driver::Click(FindAllButton); });
     EXPECT_TRUE(gui::driver::WindowExists(FindWindow))
         << "the Escape of the find window took effect";
     EXPECT_EQ(gui::driver::GridCellColour(ResultList, 1, 1), -1);
     EXPECT_EQ(Message(), "Information: Find all was stopped by the user after 0 of " +
                              std::to_string(ResultRows) + " lines");
 
-    Click(FindAllButton);
+    gui::driver::Click(FindAllButton);
     Idle();
     EXPECT_EQ(gui::driver::GridCellColour(ResultList, 1, 1), HighlightColour);
 }
@@ -180,7 +177,7 @@ TEST_F(StoppedLoop, ExportHoldsTheWholeLinesItWroteAndSaysHowMany) {
     const std::string path = dir_.File("dump.txt");
     StopAtOnce([&path] {
         gui::driver::AnswerNextSaveDialog(path);
-        Click(ExportNowButton);
+        gui::driver::Click(ExportNowButton);
     });
     EXPECT_TRUE(gui::driver::WindowExists(ExportWindow))
         << "the Escape of the export window took effect";
@@ -192,11 +189,11 @@ TEST_F(StoppedLoop, ExportHoldsTheWholeLinesItWroteAndSaysHowMany) {
 
 // Escape given while nothing runs does what it always did, and stops nothing later.
 TEST_F(StoppedLoop, EscapeWhileIdleStopsNothingLater) {
-    PressKey('T', gui::ModControl);
+    gui::driver::PressKey('T', gui::ModControl);
     Idle();
-    PressKey(gui::KeyEscape, gui::ModNone);
+    gui::driver::PressKey(gui::KeyEscape, gui::ModNone);
     Idle();
-    PressKey('C', gui::ModControl);
+    gui::driver::PressKey('C', gui::ModControl);
     Idle();
     EXPECT_EQ(Message(),
               "Information: [" + std::to_string(ResultRows) + "] lines copied to the clipboard");

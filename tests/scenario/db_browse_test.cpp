@@ -9,7 +9,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const char* const ShopSql =
+const char* const TablesViewAndIndexSql =
     "CREATE TABLE b(id INTEGER PRIMARY KEY AUTOINCREMENT, x);"
     "CREATE TABLE A(record, price REAL, note);"
     "INSERT INTO A VALUES (1, 2.5, 'x'), (NULL, 3, 'y'), (3, 4, 'z');"
@@ -20,7 +20,7 @@ const char* const ShopSql =
 using DbBrowse = DbScenario;
 
 TEST_F(DbBrowse, OpeningListsTheTablesAndShowsTheFirstOne) {
-    const std::string path = MakeDb("shop.db", ShopSql);
+    const std::string path = MakeDb("shop.db", TablesViewAndIndexSql);
     Open(path);
 
     const gui::driver::DialogSeen dialog = gui::driver::LastOpenDialog();
@@ -39,7 +39,7 @@ TEST_F(DbBrowse, OpeningListsTheTablesAndShowsTheFirstOne) {
 }
 
 TEST_F(DbBrowse, TheDialogStartsInTheDirectoryOfTheLastChoice) {
-    const std::string path = MakeDb("shop.db", ShopSql);
+    const std::string path = MakeDb("shop.db", TablesViewAndIndexSql);
     Open(path);
     Open(dir_.File("missing.db"));
     const std::string directory = DirectoryPart(path);
@@ -49,7 +49,7 @@ TEST_F(DbBrowse, TheDialogStartsInTheDirectoryOfTheLastChoice) {
 }
 
 TEST_F(DbBrowse, CancellingTheDialogChangesNothing) {
-    const std::string path = MakeDb("shop.db", ShopSql);
+    const std::string path = MakeDb("shop.db", TablesViewAndIndexSql);
     Open(path);
     AppState.LastDatabaseDir = "somewhere\\else\\";
     const DbHandle before = AppState.Db;
@@ -62,7 +62,7 @@ TEST_F(DbBrowse, CancellingTheDialogChangesNothing) {
 }
 
 TEST_F(DbBrowse, AFileThatCannotBeOpenedKeepsTheListsOfThePreviousDatabase) {
-    Open(MakeDb("shop.db", ShopSql));
+    Open(MakeDb("shop.db", TablesViewAndIndexSql));
     TempDir other;
     const std::string missing = other.File("missing.db");
     Open(missing);
@@ -78,7 +78,7 @@ TEST_F(DbBrowse, AFileThatCannotBeOpenedKeepsTheListsOfThePreviousDatabase) {
 }
 
 TEST_F(DbBrowse, ClickingATableListsItsColumnsAndCountsItsRecords) {
-    Open(MakeDb("shop.db", ShopSql));
+    Open(MakeDb("shop.db", TablesViewAndIndexSql));
     gui::driver::SelectItem(TableList, 1);
     Idle();
     EXPECT_EQ(AppState.CurrentTable, "b");
@@ -90,7 +90,7 @@ TEST_F(DbBrowse, ClickingATableListsItsColumnsAndCountsItsRecords) {
 }
 
 TEST_F(DbBrowse, ClickingAColumnShowsItsDeclaredType) {
-    Open(MakeDb("shop.db", ShopSql));
+    Open(MakeDb("shop.db", TablesViewAndIndexSql));
     gui::driver::SelectItem(ColumnList, 1);
     Idle();
     EXPECT_EQ(Message(), "Information:  Column name [price], SQLite reported type is [REAL]");
@@ -168,7 +168,7 @@ TEST_F(DbBrowse, ADatabaseWithoutTablesReportsMissingColumnInformation) {
 }
 
 TEST_F(DbBrowse, OpeningAnotherDatabaseLetsGoOfThePreviousFile) {
-    const std::string first = MakeDb("first.db", ShopSql);
+    const std::string first = MakeDb("first.db", TablesViewAndIndexSql);
     Open(first);
     Open(MakeDb("second.db", "CREATE TABLE other(c);"));
     EXPECT_EQ(Items(TableList), (Strings{"other"}));

@@ -26,7 +26,7 @@ testing::AssertionResult Matches(const std::string& text, const std::string& pat
     return testing::AssertionFailure() << "[" << text << "] is not [" << pattern << "]";
 }
 
-constexpr std::size_t PageSize = 512;
+constexpr std::size_t BasePageSize = 512;
 
 // Two tables of pages of 512 bytes: t of 2000 rows of about 100 bytes, a b-tree three pages
 // deep, with an index; big of one value of 3000 bytes, most of it on a chain of overflow
@@ -50,7 +50,7 @@ void Write32(std::string& bytes, std::size_t at, std::uint32_t value) {
         bytes[at + i] = static_cast<char>(value >> (8 * (3 - i)) & 0xFF);
 }
 std::size_t PageStart(std::uint32_t page) {
-    return (page - 1) * PageSize;
+    return (page - 1) * BasePageSize;
 }
 // Where the b-tree header of a page starts (page 1 begins with the file's header).
 std::size_t HeaderStart(std::uint32_t page) {
@@ -134,7 +134,7 @@ void RandomBytesOnALeaf(const std::string& path) {
     const std::uint32_t leaf = RightChild(bytes, RightChild(bytes, RootPage(path, "t")));
     Edit(path, [leaf](std::string& file) {
         std::uint32_t state = 12345;
-        for (std::size_t i = 0; i < PageSize; ++i) {
+        for (std::size_t i = 0; i < BasePageSize; ++i) {
             state = state * 1103515245 + 12345;
             file[PageStart(leaf) + i] = static_cast<char>(state >> 16);
         }
@@ -143,7 +143,7 @@ void RandomBytesOnALeaf(const std::string& path) {
 
 // The file ends before the number of pages its header gives: damaged as a whole.
 void CutInTheMiddleOfAPage(const std::string& path) {
-    Edit(path, [](std::string& bytes) { bytes.resize(bytes.size() / 2 + PageSize / 2); });
+    Edit(path, [](std::string& bytes) { bytes.resize(bytes.size() / 2 + BasePageSize / 2); });
 }
 
 void PageSizeOf1000(const std::string& path) {
@@ -233,8 +233,6 @@ const std::string Blank;  // the count field as at start-up
 const std::string Count1 = "1 Item(s)";
 const std::string Count2000 = "2000 Item(s)";
 const std::string NotRetrieved = "Error: The database information could not be retrieved";
-const std::string NoRowRead =
-    "Error: The query stopped early after 0 lines of data, the database reported an error";
 const std::string CutShort =
     "Error: The query stopped early after # lines of data, the database reported an error";
 const std::string OneRow =

@@ -29,8 +29,6 @@ void PrintTo(const GuardCase& c, std::ostream* out) {
 constexpr char OneLine[] =
     "Information: The query matched 1 lines of data and 1 columns in each line";
 constexpr char NotPrepared[] = "Error: The database information could not be retrieved";
-constexpr char NoRowRead[] =
-    "Error: The query stopped early after 0 lines of data, the database reported an error";
 
 class DbFileGuard : public DbScenario, public testing::WithParamInterface<GuardCase> {};
 

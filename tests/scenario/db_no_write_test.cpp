@@ -68,8 +68,6 @@ TEST_P(DbLookingWritesNothing, LeavesTheFilesAsTheyWere) {
     }
 }
 
-const char* const TableSql = "CREATE TABLE t(record INTEGER, v TEXT);";
-
 INSTANTIATE_TEST_SUITE_P(
     Databases, DbLookingWritesNothing,
     testing::Values(LookCase{"WithARollbackJournal",

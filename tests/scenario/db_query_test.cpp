@@ -8,7 +8,7 @@ namespace {
 using Strings = std::vector<std::string>;
 using Grid = std::vector<Strings>;
 
-const char* const PeopleSql =
+const char* const PeopleWithCitiesSql =
     "CREATE TABLE people(id INTEGER, name TEXT, city TEXT);"
     "INSERT INTO people VALUES (1, 'Ann', 'Oslo'), (2, NULL, 'Rome'), (3, 'caf\xC3\xA9', '');";
 
@@ -16,7 +16,7 @@ class DbQuery : public DbScenario {
   protected:
     void SetUp() override {
         DbScenario::SetUp();
-        path_ = MakeDb("people.db", PeopleSql);
+        path_ = MakeDb("people.db", PeopleWithCitiesSql);
         Open(path_);
     }
     std::string path_;

@@ -14,7 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using Grid = std::vector<std::vector<std::string>>;
 
-const char* const TableSql = "CREATE TABLE t(record INTEGER, v TEXT);";
 const char* const WalSql =
     "PRAGMA journal_mode = WAL; CREATE TABLE t(record INTEGER, v TEXT);"
     "INSERT INTO t VALUES (1, 'a');";

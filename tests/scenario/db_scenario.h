@@ -8,6 +8,10 @@
 #include "../support/fixture_db.h"
 #include "../support/program_fixture.h"
 
+// The status message of a query whose first row cannot be read.
+inline constexpr char NoRowRead[] =
+    "Error: The query stopped early after 0 lines of data, the database reported an error";
+
 class DbScenario : public ProgramTest {
   protected:
     void SetUp() override {

@@ -10,10 +10,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const char* const ShopSql =
-    "CREATE TABLE t(a, b, c);"
-    "INSERT INTO t VALUES (1, 'x', 'Ann'), (2, 'y', 'Bob');";
-
 class AfterAFailedQuery : public ExportScenario {
   protected:
     void SetUp() override {

@@ -7,10 +7,6 @@ namespace {
 using Strings = std::vector<std::string>;
 using Bools = std::vector<bool>;
 
-const char* const ShopSql =
-    "CREATE TABLE t(a, b, c);"
-    "INSERT INTO t VALUES (1, 'x', 'Ann'), (2, 'y', 'Bob');";
-
 constexpr char NoDatabase[] = "Error: There is no database open, we cannot dump data from nowhere!";
 constexpr char NotData[] =
     "Error: Cannot open dump window, last query run was not data, only collumn and table names";

@@ -10,9 +10,6 @@
 
 namespace {
 
-using gui::driver::Click;
-using gui::driver::PressKey;
-using gui::driver::TypeText;
 using Strings = std::vector<std::string>;
 
 // Matches of "abc" in rows 2 and 5 only, the first in row 2, column 1.
@@ -32,7 +29,7 @@ class FindScenario : public DbScenario {
     }
 
     static void OpenFind() {
-        PressKey('F', gui::ModControl);
+        gui::driver::PressKey('F', gui::ModControl);
         RunUntilIdle();
     }
 
@@ -58,25 +55,25 @@ class FindScenario : public DbScenario {
 // Sequences of search actions and the state they leave.
 
 void Return(const std::string& text) {
-    TypeText(FindCombo, text);
-    PressKey(gui::KeyReturn, gui::ModNone);
+    gui::driver::TypeText(FindCombo, text);
+    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
 }
 void ReturnAgain() {
-    PressKey(gui::KeyReturn, gui::ModNone);
+    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
 }
 void Next() {
-    Click(NextMatchButton);
+    gui::driver::Click(NextMatchButton);
 }
 void FindAll(const std::string& text) {
-    TypeText(FindCombo, text);
-    Click(FindAllButton);
+    gui::driver::TypeText(FindCombo, text);
+    gui::driver::Click(FindAllButton);
 }
 void FindAllAgain() {
-    Click(FindAllButton);
+    gui::driver::Click(FindAllButton);
 }
 void NewQuery() {
-    TypeText(QueryCombo, SearchQuery);
-    PressKey(gui::KeyReturn, gui::ModNone);
+    gui::driver::TypeText(QueryCombo, SearchQuery);
+    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
 }
 
 struct SequenceCase {
@@ -160,10 +157,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {[] { Return("abc"); }, NewQuery, Next, Next},
                      {"...", "...", ".HH", "...", "...", "H.H", "...", "..."}, 6, 1, 8, "abc", ""},
         SequenceCase{"FirstMatchButtonRunsFirstMatch",
-                     {[] { TypeText(FindCombo, "abc"); }, [] { Click(FirstMatchButton); }},
+                     {[] { gui::driver::TypeText(FindCombo, "abc"); },
+                      [] { gui::driver::Click(FirstMatchButton); }},
                      {"N..", "...", ".H.", "...", "...", "...", "...", "..."}, 2, 1, 8, "abc", ""},
         SequenceCase{"ClearTextEmptiesTheBoxAndChangesNothingElse",
-                     {[] { TypeText(FindCombo, "abc"); }, [] { Click(ClearTextButton); }},
+                     {[] { gui::driver::TypeText(FindCombo, "abc"); },
+                      [] { gui::driver::Click(ClearTextButton); }},
                      {"...", "...", "...", "...", "...", "...", "...", "..."}, 0, 0, 0, "", ""}),
     [](const testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
 // clang-format on
@@ -184,10 +183,10 @@ TEST_P(FindMatchTest, HighlightsTheCellOnlyWhenTheTermOccursInIt) {
     Open(MakeDb("one.db", "CREATE TABLE t(x);"));
     Run(std::string("SELECT ") + GetParam().cellSql);
     ASSERT_EQ(gui::GridRowCount(ResultList), 1);
-    PressKey('F', gui::ModControl);
+    gui::driver::PressKey('F', gui::ModControl);
     Idle();
-    TypeText(FindCombo, GetParam().term);
-    PressKey(gui::KeyReturn, gui::ModNone);
+    gui::driver::TypeText(FindCombo, GetParam().term);
+    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
     Idle();
     // The first search after start-up resets cell (0, 0) before it looks.
     EXPECT_EQ(gui::driver::GridCellColour(ResultList, 0, 0),
@@ -257,7 +256,7 @@ TEST_F(FindWindowTest, OpensCentredWithItsLayoutAndTheFocusInTheSearchBox) {
 
 TEST_F(FindWindowTest, CtrlFInTheMainWindowReplacesItWithAFreshOne) {
     OpenFind();
-    TypeText(FindCombo, "abc");
+    gui::driver::TypeText(FindCombo, "abc");
     gui::driver::Activate(MainWindow);
     OpenFind();
     ASSERT_TRUE(gui::driver::WindowExists(FindWindow));
@@ -268,7 +267,7 @@ TEST_F(FindWindowTest, CtrlFInTheMainWindowReplacesItWithAFreshOne) {
 
 TEST_F(FindWindowTest, CtrlFInTheFindWindowDoesNothing) {
     OpenFind();
-    TypeText(FindCombo, "abc");
+    gui::driver::TypeText(FindCombo, "abc");
     OpenFind();
     EXPECT_EQ(gui::GadgetText(FindCombo), "abc");
     EXPECT_EQ(Message(),
@@ -277,8 +276,8 @@ TEST_F(FindWindowTest, CtrlFInTheFindWindowDoesNothing) {
 
 TEST_F(FindWindowTest, ClosesThreeWaysAndTheSearchStateOutlivesIt) {
     const std::function<void()> closers[] = {
-        [] { Click(ExitFindButton); },
-        [] { PressKey(gui::KeyEscape, gui::ModNone); },
+        [] { gui::driver::Click(ExitFindButton); },
+        [] { gui::driver::PressKey(gui::KeyEscape, gui::ModNone); },
         [] { gui::driver::CloseBox(FindWindow); },
     };
     for (const auto& close : closers) {
@@ -299,8 +298,8 @@ TEST_F(FindWindowTest, ClosesThreeWaysAndTheSearchStateOutlivesIt) {
 TEST_F(FindWindowTest, EscapeAndReturnBelongToTheFindWindowOnly) {
     OpenFind();
     gui::driver::Activate(MainWindow);
-    PressKey(gui::KeyEscape, gui::ModNone);
-    PressKey(gui::KeyReturn, gui::ModNone);
+    gui::driver::PressKey(gui::KeyEscape, gui::ModNone);
+    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
     Idle();
     EXPECT_TRUE(gui::driver::WindowExists(FindWindow));
     EXPECT_EQ(AppState.SearchEnd, 0);  // Return in the main window ran the query, not a search
@@ -331,7 +330,7 @@ TEST_F(FindScenario, WithAnEmptyGridCtrlFRefuses) {
 class FindWithoutDatabase : public DbScenario {};
 
 TEST_F(FindWithoutDatabase, RightAfterStartCtrlFRefuses) {
-    PressKey('F', gui::ModControl);
+    gui::driver::PressKey('F', gui::ModControl);
     Idle();
     EXPECT_EQ(Message(),
               "Error: There is no database open, we cannot find something inside nothing!");
@@ -352,26 +351,26 @@ TEST_F(FindScroll, AMatchFarDownComesIntoView) {
     Run("SELECT v FROM n");
     ASSERT_EQ(gui::GridRowCount(ResultList), 300);
     ASSERT_EQ(gui::driver::GridTopRow(ResultList), 0);
-    PressKey('F', gui::ModControl);
+    gui::driver::PressKey('F', gui::ModControl);
     Idle();
-    TypeText(FindCombo, "needle");
-    PressKey(gui::KeyReturn, gui::ModNone);
+    gui::driver::TypeText(FindCombo, "needle");
+    gui::driver::PressKey(gui::KeyReturn, gui::ModNone);
     Idle();
     const int top = gui::driver::GridTopRow(ResultList);
     EXPECT_LE(top, 150);
-    EXPECT_GT(top, 150 - 40);  // a page of the grid holds fewer than 40 rows
-    Click(FindAllButton);      // the box is empty again: nothing found, nothing scrolled
+    EXPECT_GT(top, 150 - 40);           // a page of the grid holds fewer than 40 rows
+    gui::driver::Click(FindAllButton);  // the box is empty again: nothing found, nothing scrolled
     Idle();
     EXPECT_EQ(gui::driver::GridTopRow(ResultList), top);
-    TypeText(FindCombo, "needle");
-    Click(FindAllButton);
+    gui::driver::TypeText(FindCombo, "needle");
+    gui::driver::Click(FindAllButton);
     Idle();
     EXPECT_LE(gui::driver::GridTopRow(ResultList), 280);
     EXPECT_GT(gui::driver::GridTopRow(ResultList), 280 - 40);
     // Matches above the shown rows: the first one comes to the top, and the second is in
     // view below it, so the grid stays there.
-    TypeText(FindCombo, "pin");
-    Click(FindAllButton);
+    gui::driver::TypeText(FindCombo, "pin");
+    gui::driver::Click(FindAllButton);
     Idle();
     EXPECT_EQ(gui::driver::GridTopRow(ResultList), 5);
 }

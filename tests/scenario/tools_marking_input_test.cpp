@@ -42,7 +42,7 @@ GridStep Key(int key, int modifiers = 0) {
 const GridStep CtrlT{GridStep::MarkAll, 0, 0, 0};
 const GridStep CtrlU{GridStep::UnmarkAll, 0, 0, 0};
 
-std::vector<int> Rows(int first, int last) {
+std::vector<int> RowRange(int first, int last) {
     std::vector<int> rows;
     for (int row = first; row <= last; ++row) rows.push_back(row);
     return rows;
@@ -57,48 +57,48 @@ struct MarkingCase {
 
 // clang-format off
 const MarkingCase kCases[] = {
-    {"CtrlTThenDownKeepsEveryMark", 30, {CtrlT, Key(gui::KeyDown)}, {Rows(0, 29), 29, 0}},
-    {"CtrlTThenEndKeepsEveryMark", 30, {CtrlT, Key(gui::KeyEnd)}, {Rows(0, 29), 29, 0}},
-    {"CtrlTThenShiftClickOnEmptySpaceKeepsEveryMark", 3, {CtrlT, Click(kEmpty, kShift)}, {Rows(0, 2), 2, 0}},
+    {"CtrlTThenDownKeepsEveryMark", 30, {CtrlT, Key(gui::KeyDown)}, {RowRange(0, 29), 29, 0}},
+    {"CtrlTThenEndKeepsEveryMark", 30, {CtrlT, Key(gui::KeyEnd)}, {RowRange(0, 29), 29, 0}},
+    {"CtrlTThenShiftClickOnEmptySpaceKeepsEveryMark", 3, {CtrlT, Click(kEmpty, kShift)}, {RowRange(0, 2), 2, 0}},
     {"ClickOnEmptySpaceUnmarksEveryRow", 3, {Click(1), Click(kEmpty)}, {{}, 1, 1}},
     {"CtrlClickOnEmptySpaceKeepsTheMarks", 3, {Click(1), Click(kEmpty, kCtrl)}, {{1}, 1, 1}},
     {"ClickMarksTheRowAlone", 30, {Click(2), Click(4)}, {{4}, 4, 4}},
     {"CtrlClickTurnsOneRow", 30, {Click(2), Click(5, kCtrl), Click(2, kCtrl)}, {{5}, 2, 2}},
-    {"ShiftClickMarksFromTheAnchor", 30, {Click(3), Click(6, kShift)}, {Rows(3, 6), 6, 3}},
-    {"ShiftClickExtendsFromTheLastCtrlClick", 30, {Click(1), Click(4, kCtrl), Click(6, kShift)}, {Rows(4, 6), 6, 4}},
-    {"CtrlShiftClickAddsTheRangeFromTheAnchor", 30, {Click(1), Click(4, kCtrl | kShift)}, {Rows(1, 4), 4, 4}},
+    {"ShiftClickMarksFromTheAnchor", 30, {Click(3), Click(6, kShift)}, {RowRange(3, 6), 6, 3}},
+    {"ShiftClickExtendsFromTheLastCtrlClick", 30, {Click(1), Click(4, kCtrl), Click(6, kShift)}, {RowRange(4, 6), 6, 4}},
+    {"CtrlShiftClickAddsTheRangeFromTheAnchor", 30, {Click(1), Click(4, kCtrl | kShift)}, {RowRange(1, 4), 4, 4}},
     {"CtrlShiftClickAfterACtrlClickThatUnmarked", 30,
      {Click(0), Click(3, kShift), Click(2, kCtrl), Click(5, kCtrl | kShift)}, {{0, 1, 3, 5}, 5, 5}},
     {"CtrlTThenClickOnAMarkedRowMarksItAlone", 30, {CtrlT, Click(5)}, {{5}, 5, 5}},
     {"CtrlTThenCtrlClickUnmarksOneRow", 30, {CtrlT, Click(3, kCtrl)}, {{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}, 3, 3}},
-    {"CtrlTThenShiftClickMarksFromTheAnchorOfTheClickBefore", 30, {Click(1), CtrlT, Click(3, kShift)}, {Rows(1, 3), 3, 1}},
-    {"APressOnAMarkedRowThatBecomesADragKeepsTheMarks", 30, {CtrlT, Drag(3, 6)}, {Rows(0, 29), 3, 0}},
+    {"CtrlTThenShiftClickMarksFromTheAnchorOfTheClickBefore", 30, {Click(1), CtrlT, Click(3, kShift)}, {RowRange(1, 3), 3, 1}},
+    {"APressOnAMarkedRowThatBecomesADragKeepsTheMarks", 30, {CtrlT, Drag(3, 6)}, {RowRange(0, 29), 3, 0}},
     {"ADragFromAnUnmarkedRowMarksThatRow", 30, {Drag(2, 5)}, {{2}, 2, 2}},
     {"CtrlSpaceMakesTheAnchorOfTheNextShiftClick", 30,
      {Key(gui::KeyDown), Key(gui::KeyDown, kCtrl), Key(gui::KeyDown, kCtrl), Key(gui::KeySpace, kCtrl), Click(5, kShift)},
-     {Rows(2, 5), 5, 2}},
+     {RowRange(2, 5), 5, 2}},
     {"UpOnAOneRowGridKeepsTheMark", 1, {CtrlT, Key(gui::KeyUp)}, {{0}, 0, 0}},
     {"HomeOnAOneRowGridKeepsTheMark", 1, {CtrlT, Key(gui::KeyHome)}, {{0}, 0, 0}},
     {"PageUpOnAOneRowGridKeepsTheMark", 1, {CtrlT, Key(gui::KeyPageUp)}, {{0}, 0, 0}},
     {"DoubleClickAfterCtrlTMarksItsRowAlone", 30, {CtrlT, Click(4), DoubleClick(4)}, {{4}, 4, 4}},
-    {"RightClickOnAMarkedRowKeepsTheMarks", 30, {CtrlT, RightClick(4)}, {Rows(0, 29), 4, 0}},
+    {"RightClickOnAMarkedRowKeepsTheMarks", 30, {CtrlT, RightClick(4)}, {RowRange(0, 29), 4, 0}},
     {"RightClickOnAnUnmarkedRowMarksItAlone", 30, {Click(1), RightClick(4)}, {{4}, 4, 4}},
     {"RightClickOnEmptySpaceUnmarksEveryRow", 3, {Click(1), RightClick(kEmpty)}, {{}, 1, 1}},
     {"SpaceAfterCtrlTMarksTheFocusedRowAlone", 30, {CtrlT, Key(gui::KeySpace)}, {{29}, 29, 29}},
     {"ALetterAfterCtrlTMarksTheFirstRowBeginningWithIt", 30, {CtrlT, Key('D')}, {{3}, 3, 3}},
     {"ALetterMarksTheNextRowBeginningWithIt", 30, {Click(0), Key('A')}, {{26}, 26, 26}},
-    {"ShiftDownExtendsFromTheAnchor", 30, {Click(5), Key(gui::KeyDown, kShift), Key(gui::KeyDown, kShift)}, {Rows(5, 7), 7, 5}},
+    {"ShiftDownExtendsFromTheAnchor", 30, {Click(5), Key(gui::KeyDown, kShift), Key(gui::KeyDown, kShift)}, {RowRange(5, 7), 7, 5}},
     {"ShiftUpExtendsFromTheAnchor", 30, {Click(5), Key(gui::KeyUp, kShift)}, {{4, 5}, 4, 5}},
     {"CtrlDownMovesOnlyTheFocus", 30, {Click(5), Key(gui::KeyDown, kCtrl), Key(gui::KeyDown, kCtrl)}, {{5}, 7, 5}},
     {"CtrlShiftDownExtendsFromTheAnchor", 30, {Click(5), Key(gui::KeyDown, kCtrl | kShift)}, {{5, 6}, 6, 5}},
     {"HomeMarksTheFirstRowAlone", 30, {Click(5), Key(gui::KeyHome)}, {{0}, 0, 0}},
-    {"ShiftEndMarksToTheLastRow", 30, {Click(27), Key(gui::KeyEnd, kShift)}, {Rows(27, 29), 29, 27}},
+    {"ShiftEndMarksToTheLastRow", 30, {Click(27), Key(gui::KeyEnd, kShift)}, {RowRange(27, 29), 29, 27}},
     {"PageDownOnAShortGridMarksTheLastRow", 3, {Click(0), Key(gui::KeyPageDown)}, {{2}, 2, 2}},
-    {"ShiftPageUpOnAShortGridMarksToTheFirstRow", 3, {Click(2), Key(gui::KeyPageUp, kShift)}, {Rows(0, 2), 0, 2}},
+    {"ShiftPageUpOnAShortGridMarksToTheFirstRow", 3, {Click(2), Key(gui::KeyPageUp, kShift)}, {RowRange(0, 2), 0, 2}},
     {"CtrlPageDownMovesOnlyTheFocus", 3, {Click(0), Key(gui::KeyPageDown, kCtrl)}, {{0}, 2, 0}},
     {"LeftAndRightKeepTheMarks", 30, {Click(3), Key(gui::KeyRight), Key(gui::KeyLeft, kShift)}, {{3}, 3, 3}},
     {"AFrameDraggedFromEmptySpaceMarksTheRowsItTouches", 3, {Click(0), Drag(kEmpty, 1)}, {{1, 2}, 0, 0}},
-    {"AFrameFromEmptySpaceToTheFirstRowMarksEveryRow", 3, {Click(1), Drag(kEmpty, 0)}, {Rows(0, 2), 1, 1}},
+    {"AFrameFromEmptySpaceToTheFirstRowMarksEveryRow", 3, {Click(1), Drag(kEmpty, 0)}, {RowRange(0, 2), 1, 1}},
     {"DownWithNoRowFocusedMarksTheFirstRow", 3, {Key(gui::KeyDown)}, {{0}, 0, 0}},
     {"CtrlUAfterCtrlTLeavesNoMarkAndNoFocus", 3, {CtrlT, CtrlU}, {{}, -1, 0}},
 };

@@ -9,8 +9,6 @@
 
 namespace {
 
-using gui::driver::ClickGridRow;
-
 TEST_F(Marking, CtrlTMarksEveryRowMovesTheFocusToTheGridAndLeavesTheLastRowFocused) {
     ASSERT_EQ(gui::driver::FocusedGadget(), QueryCombo);
     Press('T');
@@ -41,9 +39,9 @@ TEST_F(Marking, CtrlTThenCtrlCCopiesEveryRowByteForByte) {
 }
 
 TEST_F(Marking, RowsMarkedWithTheMouseAreCopiedInGridOrder) {
-    ClickGridRow(ResultList, 3, gui::ModNone);
-    ClickGridRow(ResultList, 0, gui::ModControl);
-    ClickGridRow(ResultList, 1, gui::ModControl);
+    gui::driver::ClickGridRow(ResultList, 3, gui::ModNone);
+    gui::driver::ClickGridRow(ResultList, 0, gui::ModControl);
+    gui::driver::ClickGridRow(ResultList, 1, gui::ModControl);
     Idle();
     ASSERT_EQ(Selected(), (std::vector<int>{0, 1, 3}));
     Press('C');
@@ -56,7 +54,7 @@ TEST_F(Marking, UnmarkingOneOfManyMarkedRowsCopiesTheRowsOnBothSidesOfIt) {
         " SELECT x, 'row ' || x FROM c");
     ASSERT_EQ(gui::GridRowCount(ResultList), 3000);
     Press('T');
-    ClickGridRow(ResultList, 1499, gui::ModControl);
+    gui::driver::ClickGridRow(ResultList, 1499, gui::ModControl);
     Idle();
     Press('C');
     EXPECT_EQ(Message(), "Information: [2999] lines copied to the clipboard");
@@ -93,10 +91,10 @@ TEST_F(Marking, ClicksAfterCtrlTWorkOnEveryRowMarked) {
          {0, 1, 3, 4}},
     };
     for (const Case& c : cases) {
-        ClickGridRow(ResultList, 1, gui::ModNone);
+        gui::driver::ClickGridRow(ResultList, 1, gui::ModNone);
         Press('T');
         for (const auto& [row, modifiers] : c.rowsAndModifiers)
-            ClickGridRow(ResultList, row, modifiers);
+            gui::driver::ClickGridRow(ResultList, row, modifiers);
         Idle();
         EXPECT_EQ(Selected(), c.marked) << c.clicks;
         Press('C');
@@ -119,7 +117,7 @@ TEST_F(Marking, CtrlUOnAScrolledGridKeepsItsRowsInViewAndLeavesNoMark) {
     EXPECT_EQ(Message(), "Information: 3000 Item(s) untagged");
     EXPECT_EQ(gui::driver::GridTopRow(ResultList), top);
     EXPECT_EQ(gui::GridNextSelectedRow(ResultList, -1), -1);
-    ClickGridRow(ResultList, top, gui::ModControl);
+    gui::driver::ClickGridRow(ResultList, top, gui::ModControl);
     Idle();
     Press('C');
     EXPECT_EQ(gui::driver::ClipboardText(),
@@ -127,7 +125,7 @@ TEST_F(Marking, CtrlUOnAScrolledGridKeepsItsRowsInViewAndLeavesNoMark) {
 }
 
 TEST_F(Marking, CtrlCInTheQueryBoxCopiesTheMarkedRowsNotTheBoxText) {
-    ClickGridRow(ResultList, 1, gui::ModNone);
+    gui::driver::ClickGridRow(ResultList, 1, gui::ModNone);
     gui::driver::TypeText(QueryCombo, "SELECT * FROM people");
     Idle();
     ASSERT_EQ(gui::driver::FocusedGadget(), QueryCombo);

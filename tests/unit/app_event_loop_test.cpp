@@ -15,23 +15,21 @@
 
 namespace {
 
-using gui::driver::Click;
-
 class EventLoopTest : public ProgramTest {};
 
 TEST_F(EventLoopTest, PumpingDropsClicksShortcutsAndCloseBoxes) {
     Start();
-    Click(ExitButton);
+    gui::driver::Click(ExitButton);
     gui::driver::PressKey('X', gui::ModAlt);
     gui::driver::CloseBox(MainWindow);
-    Click(HelpButton);
+    gui::driver::Click(HelpButton);
     PumpEventsNow();
     EXPECT_EQ(gui::headless::PendingInput(), 0);
     Idle();
     EXPECT_EQ(AppState.QuitRequested, 0);
     EXPECT_FALSE(gui::driver::WindowExists(HelpWindow));
     // Input given after the pump is handled as usual.
-    Click(ExitButton);
+    gui::driver::Click(ExitButton);
     Idle();
     EXPECT_EQ(AppState.QuitRequested, 1);
 }
@@ -41,7 +39,7 @@ TEST_F(EventLoopTest, PumpingDropsClicksShortcutsAndCloseBoxes) {
 TEST_F(EventLoopTest, InputDuringAnActionIsDroppedEvenWhenThePumpSkippedItsLook) {
     Start();
     PumpEventsNow();
-    Click(ExitButton);
+    gui::driver::Click(ExitButton);
     PumpEvents();
     DropEventsOwedByPump();
     Idle();

@@ -11,13 +11,6 @@
 
 namespace {
 
-using gui::driver::ClickGridRow;
-
-void Key(int key, int modifiers) {
-    gui::driver::PressKey(key, modifiers);
-    RunUntilIdle();
-}
-
 const char* const ItemsSql =
     "CREATE TABLE items(n INTEGER, name TEXT);"
     "INSERT INTO items VALUES (1, 'Ann'), (2, 'Bob'), (3, 'Cy'), (4, 'Dee'), (5, 'Eve');";
@@ -47,6 +40,11 @@ class GridMarksTest : public DbScenario {
              row = gui::GridNextSelectedRow(ResultList, row))
             rows.push_back(row);
         return rows;
+    }
+
+    static void Key(int key, int modifiers) {
+        gui::driver::PressKey(key, modifiers);
+        RunUntilIdle();
     }
 
     static void RightClick(int row) {
@@ -85,10 +83,11 @@ TEST_F(GridMarksTest, InputAfterCtrlTActsAsOnRowsTheListSelectedItself) {
         std::function<void()> give;
     };
     const Input inputs[] = {
-        {"click", [] { ClickGridRow(ResultList, 2, gui::ModNone); }},
-        {"Ctrl+click", [] { ClickGridRow(ResultList, 2, gui::ModControl); }},
-        {"Shift+click", [] { ClickGridRow(ResultList, 2, gui::ModShift); }},
-        {"Ctrl+Shift+click", [] { ClickGridRow(ResultList, 2, gui::ModControl | gui::ModShift); }},
+        {"click", [] { gui::driver::ClickGridRow(ResultList, 2, gui::ModNone); }},
+        {"Ctrl+click", [] { gui::driver::ClickGridRow(ResultList, 2, gui::ModControl); }},
+        {"Shift+click", [] { gui::driver::ClickGridRow(ResultList, 2, gui::ModShift); }},
+        {"Ctrl+Shift+click",
+         [] { gui::driver::ClickGridRow(ResultList, 2, gui::ModControl | gui::ModShift); }},
         {"right click", [] { RightClick(2); }},
         {"Up", [] { Key(VK_UP, gui::ModNone); }},
         {"Shift+Up", [] { Key(VK_UP, gui::ModShift); }},
@@ -102,15 +101,15 @@ TEST_F(GridMarksTest, InputAfterCtrlTActsAsOnRowsTheListSelectedItself) {
         {"Right", [] { Key(VK_RIGHT, gui::ModNone); }},
     };
     for (const Input& input : inputs) {
-        ClickGridRow(ResultList, 0, gui::ModNone);
-        ClickGridRow(ResultList, kRows - 1, gui::ModShift);
+        gui::driver::ClickGridRow(ResultList, 0, gui::ModNone);
+        gui::driver::ClickGridRow(ResultList, kRows - 1, gui::ModShift);
         Idle();
         ASSERT_EQ(Marked(), (std::vector<int>{0, 1, 2, 3, 4})) << input.name;
         input.give();
         Idle();
         const std::vector<int> expected = Marked();
 
-        ClickGridRow(ResultList, 0, gui::ModNone);
+        gui::driver::ClickGridRow(ResultList, 0, gui::ModNone);
         gui::driver::PressKey('T', gui::ModControl);
         Idle();
         ASSERT_EQ(Marked(), (std::vector<int>{0, 1, 2, 3, 4})) << input.name;
@@ -144,11 +143,11 @@ TEST_F(GridMarksTest, OnlyTheFocusedRowIsOutlined) {
     gui::driver::PressKey('T', gui::ModControl);
     Idle();
     EXPECT_EQ(outlined(), std::vector<int>{kRows - 1});
-    ClickGridRow(ResultList, 1, gui::ModControl);
+    gui::driver::ClickGridRow(ResultList, 1, gui::ModControl);
     Idle();
     EXPECT_EQ(outlined(), std::vector<int>{1});
-    ClickGridRow(ResultList, 2, gui::ModNone);
-    ClickGridRow(ResultList, 4, gui::ModShift);
+    gui::driver::ClickGridRow(ResultList, 2, gui::ModNone);
+    gui::driver::ClickGridRow(ResultList, 4, gui::ModShift);
     Idle();
     EXPECT_EQ(outlined(), std::vector<int>{4});
     Key(VK_UP, gui::ModNone);
@@ -181,8 +180,8 @@ TEST_F(GridMarksTest, MarkedRowsLookSelectedAlsoAfterFindAll) {
     const COLORREF selected = ListCellPixel(plain, 0, 0);  // the grid has the focus, not this list
     DestroyWindow(plain);
 
-    ClickGridRow(ResultList, 1, gui::ModNone);
-    ClickGridRow(ResultList, 3, gui::ModControl);
+    gui::driver::ClickGridRow(ResultList, 1, gui::ModNone);
+    gui::driver::ClickGridRow(ResultList, 3, gui::ModControl);
     Idle();
     gui::driver::PressKey('F', gui::ModControl);
     Idle();

@@ -89,7 +89,7 @@ constexpr LONG_PTR Frame = BS_GROUPBOX | WS_GROUP;
 constexpr LONG_PTR Button = BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP;
 constexpr LONG_PTR List = LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_TABSTOP;
 constexpr LONG_PTR ListNot = LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL;
-constexpr LONG_PTR Grid = LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | WS_TABSTOP;
+constexpr LONG_PTR ListView = LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | WS_TABSTOP;
 constexpr LONG_PTR Combo = CBS_DROPDOWN | CBS_AUTOHSCROLL;
 
 // clang-format off
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     Gadgets, MainWindowControlTest,
     ::testing::Values(
         ControlCase{"ResultFrame",  ResultFrame,  "Button",        Frame,                0,             0,                {5, 0, 710, 530}},
-        ControlCase{"ResultList",   ResultList,   "SysListView32", Grid,                 LVS_SINGLESEL, WS_EX_CLIENTEDGE, {10, 10, 700, 515}},
+        ControlCase{"ResultList",   ResultList,   "SysListView32", ListView,             LVS_SINGLESEL, WS_EX_CLIENTEDGE, {10, 10, 700, 515}},
         ControlCase{"QueryFrame",   QueryFrame,   "Button",        Frame,                0,             0,                {5, 530, 710, 45}},
         ControlCase{"QueryLabel",   QueryLabel,   "Static",        SS_RIGHT | WS_GROUP,  WS_BORDER,     0,                {10, 550, 50, 17}},
         ControlCase{"QueryCombo",   QueryCombo,   "ComboBox",      Combo,                CBS_SORT,      0,                {60, 545, 650, 25}},

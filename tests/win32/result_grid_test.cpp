@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const PeopleSql =
+const char* const PeopleWithNotesSql =
     "CREATE TABLE people(id INTEGER, name TEXT, note TEXT);"
     "INSERT INTO people VALUES (1, 'Ann', 'first'), (2, 'Z\xC3\xBCrich', NULL), (3, 'Bob', '');"
     "CREATE TABLE big(n INTEGER);"
@@ -22,7 +22,7 @@ class ResultGridTest : public DbScenario {
   protected:
     void SetUp() override {
         DbScenario::SetUp();
-        Open(MakeDb("people.db", PeopleSql));
+        Open(MakeDb("people.db", PeopleWithNotesSql));
     }
 
     static HWND Grid() { return GadgetHwnd(ResultList); }

@@ -4,6 +4,10 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+// The system's macro of this name would rename the program's window number in the sources
+// compiled after this one in the same unity batch.
+#undef FindWindow
+
 #include <string>
 
 #include "../support/settings_file_fixture.h"

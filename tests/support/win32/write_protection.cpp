@@ -5,6 +5,10 @@
 
 #include <windows.h>
 
+// The system's macro of this name would rename the program's window number in the sources
+// compiled after this one in the same unity batch.
+#undef FindWindow
+
 WriteProtection::WriteProtection(std::vector<std::string> paths) : paths_(std::move(paths)) {
     for (const std::string& path : paths_) {
         const DWORD attributes = GetFileAttributesA(path.c_str());
