@@ -240,15 +240,13 @@ bool Grid::AppendRow(const std::string_view* cells, int count) {
 void Grid::SetCellColour(int row, int column, std::uint32_t colour) {
     if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return;
     colours_.Set(row, column, colour);
-    colouredFirst_ = std::min(colouredFirst_, row);
-    colouredLast_ = std::max(colouredLast_, row);
+    NoteColouredRow(row);
 }
 
 void Grid::SetRowColours(int row, const std::uint32_t* colours, int count) {
     if (row < 0 || row >= RowCount() || count <= 0 || count > ColumnCount()) return;
     colours_.SetRow(row, colours, count);
-    colouredFirst_ = std::min(colouredFirst_, row);
-    colouredLast_ = std::max(colouredLast_, row);
+    NoteColouredRow(row);
 }
 
 void Grid::SetBackground(std::uint32_t colour) {

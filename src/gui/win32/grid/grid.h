@@ -13,6 +13,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -129,6 +130,10 @@ class Grid {
     // Paints again the rows from `first` to `last` that are in view: a row out of view is
     // painted with its colours when it comes into view.
     void RepaintRowsInView(int first, int last);
+    void NoteColouredRow(int row) {
+        colouredFirst_ = std::min(colouredFirst_, row);
+        colouredLast_ = std::max(colouredLast_, row);
+    }
     LRESULT CustomDraw(NMLVCUSTOMDRAW* draw);
     void PaintCell(HDC dc, int row, int column, COLORREF background, COLORREF text) const;
 
@@ -141,7 +146,7 @@ class Grid {
     bool columnsChanged_ = false;
     CellColours colours_;
     // The rows whose colours changed since the last flush, first to last; first > last when
-    // none (see RepaintColouredRows).
+    // none (see RepaintRowsInView).
     int colouredFirst_ = INT_MAX;
     int colouredLast_ = -1;
     RowMarks marks_;
