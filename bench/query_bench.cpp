@@ -1,9 +1,11 @@
 // Runs SELECT * FROM big through the whole of RunQuery (fill, column fitting, messages) in the
 // started program and compares it with the engine's own scan of the same statement in the same
 // process, run for run: the ratio of the best times and the median of the runs' ratios, since
-// these machines are noisy. Then the grid's memory per row in the first fill: the cell stores'
-// own count and, as a cross-check, the growth of the heap counted by this program's operator
-// new.
+// these machines are noisy. The first run is a user's first query: the program has opened the
+// database and done the idle work its event loop does while the user types (app/idle_work.h),
+// nothing more. Then the grid's memory per row in the first fill, counted from before that
+// idle work: the cell stores' own count and, as a cross-check, the growth of the heap counted
+// by this program's operator new.
 //   query_bench DATABASE
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/idle_work.h"
 #include "app/startup.h"
 #include "base/app_state.h"
 #include "base/ids.h"
@@ -80,6 +83,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     gui::SetGadgetText(QueryCombo, kStatement);
+    const std::size_t heapBefore = heapInUse;
+    const std::size_t storeBefore = gui::driver::HeapBytesOfAllStores();
+    while (DoIdleWork()) {
+    }
 
     std::printf("%s, %d runs, each: the engine's scan, then RunQuery into an emptied grid\n",
                 kStatement, kRuns);
@@ -91,13 +98,11 @@ int main(int argc, char** argv) {
     for (int run = 1; run <= kRuns; ++run) {
         const double engine = EngineScanSeconds(path, kStatement, &engineRows);
         gui::GridClearRows(ResultList);
-        const std::size_t heapBefore = heapInUse;
-        const std::size_t storeBefore = gui::driver::HeapBytesOfAllStores();
         Stopwatch stopwatch;
         RunQuery();
         const double seconds = stopwatch.Seconds();
-        // The memory of the first fill, into a grid that never held rows: later fills take
-        // the chunks that clearing the grid kept.
+        // The memory of the first fill, into a grid that never held rows, with the chunks
+        // the idle work prepared: later fills take the chunks that clearing the grid kept.
         if (run == 1) {
             storeBytes = gui::driver::HeapBytesOfAllStores() - storeBefore;
             heapGrowth = heapInUse - heapBefore;
@@ -115,8 +120,10 @@ int main(int argc, char** argv) {
     std::printf("best of each: engine scan %.3f s, RunQuery %.3f s\n", bestEngine, bestRun);
     std::printf("fill ratio (%s): best %.2f, median %.2f (target <= %.2f: %s)\n", BuildName,
                 bestRatio, Median(ratios), kRatio, bestRatio <= kRatio ? "within" : "OVER");
-    // A user's first query in a session fills memory fresh from the system.
-    std::printf("first fill of the process (run 1): ratio %.2f (target <= %.2f: %s)\n",
+    // A user's first query in a session, into the memory the idle work wrote; past that,
+    // fresh from the system.
+    std::printf("first fill of the process (run 1, after start-up and its idle work): ratio %.2f"
+                " (target <= %.2f: %s)\n",
                 ratios.front(), kRatio, ratios.front() <= kRatio ? "within" : "OVER");
     std::printf("status: %s | %s\n", gui::driver::StatusText(MainWindow, 0).c_str(),
                 gui::driver::StatusText(MainWindow, 1).c_str());

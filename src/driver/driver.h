@@ -41,9 +41,6 @@ void Minimise(int window);                      // the minimise box
 void TrayMouse(int icon, int subKind);          // a mouse action on the tray icon
 void DragSplitter(int gadget, int toPosition);  // drags the bar so the upper part is that high
 
-// True when a program event is queued or a window message is pending, input the program has
-// yet to take; does not take it.
-bool EventsPending();
 
 // Input in the middle of an action: `ready` is asked each time the program looks at its queue,
 // in its loop or in the pump of a running action, and at the first look at which it holds,

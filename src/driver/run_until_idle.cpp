@@ -9,7 +9,7 @@
 
 void RunUntilIdle() {
     gui::Event event;
-    while (AppState.QuitRequested == 0 && gui::driver::EventsPending()) {
+    while (AppState.QuitRequested == 0 && gui::EventsPending()) {
         TrayCheck();
         if (gui::PollEvent(event)) Dispatch(event);
     }

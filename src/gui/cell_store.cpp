@@ -30,6 +30,7 @@ constexpr std::size_t kPageBytes = CellStore::kBlocksPerPage * sizeof(std::uint3
 static_assert(kPageBytes == CellStore::kChunkBytes);
 constexpr unsigned char kLongMark = static_cast<unsigned char>(CellStore::kLongCell);
 constexpr std::size_t kLengthBytes = sizeof(std::uint32_t);  // before a long cell's text
+constexpr std::size_t kSystemPageBytes = 4096;  // the unit in which the system gives memory
 // Fitting takes a short cell's length byte for the length shown.
 static_assert(CellStore::kLongCell <= kShownCellBytes);
 
@@ -163,6 +164,22 @@ void CellStore::Clear() {
     cursorRow_ = -1;
     lastChunk_ = 0;
     widestRows_ = -1;
+}
+
+bool CellStore::PrepareChunk() {
+    if (chunks_.size() + spareChunks_.size() >= kSpareChunks) return false;
+    try {
+        spareChunks_.reserve(spareChunks_.size() + 1);
+        auto chunk = std::make_unique<Chunk>();
+        chunk->capacity = kChunkBytes;
+        chunk->bytes.reset(NewCountedArray<unsigned char>(kChunkBytes));
+        // A byte per page is all the system needs to give the page.
+        for (std::size_t at = 0; at < kChunkBytes; at += kSystemPageBytes) chunk->bytes[at] = 0;
+        spareChunks_.push_back(std::move(chunk));
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 std::uint32_t& CellStore::BlockOffset(std::size_t block) const {

@@ -45,6 +45,13 @@ class CellStore {
     // from the system costs a page fault per 4 KiB written, about a twentieth of a fill's
     // time. The rest goes back at once.
     void Clear();
+    // Adds one chunk, its pages written once, to those kept for the rows to come, while the
+    // store holds fewer than kSpareChunks chunks in all. A page's first write costs the
+    // system a fault, 2.5 to 4 microseconds on some virtual machines: up to two thirds of an
+    // engine scan for the 70 MB of a million rows. Prepared in the program's idle time, the
+    // chunks let the first fill run as fast as the next ones. False when none was added:
+    // the store holds that many, or memory cannot be had.
+    bool PrepareChunk();
     // Bytes the store holds: the rows' chunks, offset pages and their lists, and the chunks
     // kept by Clear.
     std::size_t BytesHeld() const;

@@ -36,6 +36,8 @@ class GridRows {
     int WidestCellWidth(int column, const int* charWidths256) const {
         return store_.WidestCellWidth(Source(column), charWidths256);
     }
+    // Makes ready one more piece of the memory the next rows take (see CellStore::PrepareChunk).
+    bool PrepareRows() { return store_.PrepareChunk(); }
     // See CellStore::MeasureNewRows.
     void MeasureNewRows(const int* charWidths256) const { store_.MeasureNewRows(charWidths256); }
 

@@ -62,6 +62,10 @@ bool PollEvent(Event& event);
 // Like PollEvent, but blocks (no time limit) until something arrives.
 Event WaitEvent();
 
+// Whether a program event is queued or a window message is pending: input the program has
+// yet to take, and the repaints the grids ask for once brought up to date. Takes nothing.
+bool EventsPending();
+
 // The stop key: Escape without modifiers, pressed while a window of the program is active.
 // Taking the key's message (PollEvent, WaitEvent) notes it before the shortcuts and the
 // focused gadget see the key, which then handle it as they always do. Answers whether the
@@ -222,6 +226,11 @@ void GridClearRows(int gadget);
 // Appends one row; `cells` holds the texts in column order (missing cells are empty).
 // False when the memory for the row cannot be had; the grid then keeps the rows before.
 bool GridAppendRow(int gadget, const std::string_view* cells, int count);
+// Makes ready one more piece of the memory the grid's next rows will fill, written once so
+// that the system has given its pages: for the program's idle time, so that a user's first
+// query fills as fast as the next. False when the grid keeps all the memory it keeps for
+// rows to come (about 64 MiB), or more cannot be had: a loop that calls it until then ends.
+bool GridPrepareRows(int gadget);
 int GridRowCount(int gadget);
 std::string_view GridCell(int gadget, int row, int column);
 // The first `count` cells of a row, as GridCell gives them, in one call: the tools that read

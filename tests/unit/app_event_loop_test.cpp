@@ -1,6 +1,6 @@
 // The event loop on the headless gadget library alone: what pumping drops and what it
 // still lets the window system do, the tray check's place in the loop, a tray that refuses
-// the icon, and a main window that cannot be created.
+// the icon, a main window that cannot be created, and the idle work between events.
 #include <gtest/gtest.h>
 
 #include <exception>
@@ -9,9 +9,12 @@
 
 #include "../support/fixture_db.h"
 #include "../support/program_fixture.h"
+#include "app/event_loop.h"
 #include "app/startup.h"
 #include "base/pump.h"
+#include "driver/cell_store_hooks.h"
 #include "driver/headless/headless_hooks.h"
+#include "gui/cell_store.h"
 
 namespace {
 
@@ -89,7 +92,7 @@ TEST_F(EventLoopTest, RefusedTrayIconLeavesTheWindowRestoredAndTheLoopIdle) {
     EXPECT_TRUE(gui::driver::IsWindowVisible(MainWindow));
     EXPECT_FALSE(gui::IsWindowMinimised(MainWindow));
     EXPECT_FALSE(gui::driver::TrayIconExists(TrayIconId));
-    EXPECT_FALSE(gui::driver::EventsPending());
+    EXPECT_FALSE(gui::EventsPending());
     gui::headless::SetTrayAvailable(true);
     gui::driver::Minimise(MainWindow);
     Idle();
@@ -103,6 +106,25 @@ TEST_F(EventLoopTest, StartUpChecksTheTrayIconImageAndOwner) {
     Idle();
     EXPECT_EQ(gui::headless::TrayIconImage(TrayIconId), TrayImage);
     EXPECT_EQ(gui::headless::TrayIconWindow(TrayIconId), MainWindow);
+}
+
+// While nothing waits, the loop writes the result grid's memory for the first query, a piece
+// a turn, then takes the input that comes; input that waits comes first.
+TEST_F(EventLoopTest, IdleTurnsPrepareTheResultGridsMemoryAndInputComesFirst) {
+    using gui::CellStore;
+    Start();
+    const std::size_t before = gui::driver::HeapBytesOfAllStores();
+    gui::driver::Click(ExitButton);
+    RunEventLoop();
+    EXPECT_EQ(AppState.QuitRequested, 1);
+    EXPECT_EQ(gui::driver::HeapBytesOfAllStores(), before);
+
+    AppState.QuitRequested = 0;
+    gui::headless::QueueInputAfterPolls(0, [] { gui::driver::Click(ExitButton); });
+    RunEventLoop();
+    EXPECT_EQ(AppState.QuitRequested, 1);
+    EXPECT_EQ(gui::driver::HeapBytesOfAllStores(),
+              before + CellStore::kSpareChunks * CellStore::kChunkBytes);
 }
 
 // What an action throws ends that action, not the program: the user reads why, the next

@@ -397,6 +397,45 @@ TEST(CellStore, ClearKeepsChunksThatTheNextRowsFill) {
     EXPECT_EQ(gui::driver::HeapBytesOfAllStores(), before);
 }
 
+// Chunks prepared ahead take the rows that follow without new memory, and only so many
+// that the store holds kSpareChunks chunks in all, those of its rows included: a store with
+// rows gets fewer, a full one none; memory refused ends the preparing.
+TEST(CellStore, PreparedChunksTakeTheNextRowsUpToTheSpareCount) {
+    using gui::CellStore;
+    const std::size_t before = gui::driver::HeapBytesOfAllStores();
+    const std::size_t offsetPage = CellStore::kBlocksPerPage * sizeof(std::uint32_t);
+    const std::string text(100 * 1024, 't');  // ten rows a chunk
+    {
+        CellStore store;
+        store.Reset(2);
+        for (int r = 0; r < 25; ++r) ASSERT_TRUE(Append(store, {std::to_string(r), text}));
+        std::size_t prepared = 0;
+        while (store.PrepareChunk()) ++prepared;
+        EXPECT_EQ(prepared, CellStore::kSpareChunks - 3);
+        const std::size_t held = gui::driver::HeapBytesOfAllStores();
+        EXPECT_EQ(held, before + offsetPage + CellStore::kSpareChunks * CellStore::kChunkBytes);
+
+        store.Reset(2);
+        const int rows = static_cast<int>(CellStore::kSpareChunks) * 10;
+        for (int r = 0; r < rows; ++r) ASSERT_TRUE(Append(store, {std::to_string(r), text}));
+        EXPECT_EQ(gui::driver::HeapBytesOfAllStores(), held);
+        EXPECT_EQ(store.Cell(rows - 1, 0), std::to_string(rows - 1));
+        EXPECT_EQ(store.Cell(rows - 1, 1), text);
+        EXPECT_FALSE(store.PrepareChunk());
+    }
+    EXPECT_EQ(gui::driver::HeapBytesOfAllStores(), before);
+    {
+        CellStore store;
+        store.Reset(2);
+        const HeapLimit limit(before + 2 * CellStore::kChunkBytes);
+        EXPECT_TRUE(store.PrepareChunk());
+        EXPECT_TRUE(store.PrepareChunk());
+        EXPECT_FALSE(store.PrepareChunk());
+        EXPECT_EQ(gui::driver::HeapBytesOfAllStores(), before + 2 * CellStore::kChunkBytes);
+    }
+    EXPECT_EQ(gui::driver::HeapBytesOfAllStores(), before);
+}
+
 // The fill of the benchmark: 8 cells and about 60 bytes of text per row must cost at most
 // 75 bytes per row, everything included, which leaves 14.5 bytes per row beside the text;
 // the store cannot hold less than the text and one length byte per cell.

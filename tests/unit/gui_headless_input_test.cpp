@@ -68,14 +68,14 @@ class HeadlessInput : public ::testing::Test {
 
 TEST_F(HeadlessInput, ActionsWaitUntilThePollThatHandlesThem) {
     gui::driver::SelectItem(9, 1);
-    EXPECT_TRUE(gui::driver::EventsPending());
+    EXPECT_TRUE(gui::EventsPending());
     EXPECT_EQ(gui::SelectedItem(9), -1);
     Event e;
     ASSERT_TRUE(gui::PollEvent(e));
     EXPECT_EQ(e, GadgetEv(9, gui::LeftClick));
     EXPECT_EQ(gui::SelectedItem(9), 1);
     EXPECT_FALSE(gui::PollEvent(e));
-    EXPECT_FALSE(gui::driver::EventsPending());
+    EXPECT_FALSE(gui::EventsPending());
 }
 
 TEST_F(HeadlessInput, AMessageOfNoInterestPollsAsNoEvent) {
@@ -301,7 +301,7 @@ TEST_F(HeadlessInput, DelayedInputArrivesAtTheNamedPoll) {
     Event e;
     EXPECT_FALSE(gui::PollEvent(e));
     EXPECT_FALSE(gui::PollEvent(e));
-    EXPECT_FALSE(gui::driver::EventsPending());
+    EXPECT_FALSE(gui::EventsPending());
     ASSERT_TRUE(gui::PollEvent(e));
     EXPECT_EQ(e, GadgetEv(10, gui::LeftClick));
 }

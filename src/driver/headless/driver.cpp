@@ -220,10 +220,6 @@ void DragSplitter(int gadget, int toPosition) {
     });
 }
 
-bool EventsPending() {
-    return !ProgramEvents().Empty() || !State().input.empty();
-}
-
 void QueueInputWhen(std::function<bool()> ready, std::function<void()> input) {
     QueueInputAfterPolls(0, [ready = std::move(ready), input = std::move(input)]() mutable {
         if (ready())

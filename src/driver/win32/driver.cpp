@@ -241,13 +241,6 @@ void DragSplitter(int gadget, int toPosition) {
     PostMessageA(record->hwnd, WM_LBUTTONUP, 0, MousePoint(5, target));
 }
 
-bool EventsPending() {
-    if (!ProgramEvents().Empty()) return true;
-    FlushGridChanges();  // a repaint it asks for is pending work too
-    MSG message;
-    return PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE) != 0;
-}
-
 void QueueInputWhen(std::function<bool()> ready, std::function<void()> input) {
     QueueDriverInputWhen(std::move(ready), std::move(input));
 }

@@ -94,6 +94,11 @@ bool GridAppendRow(int gadget, const std::string_view* cells, int count) {
     return list->rows.AppendRow(cells, count);
 }
 
+bool GridPrepareRows(int gadget) {
+    ListData* list = ListAt(gadget);
+    return list != nullptr && list->rows.PrepareRows();
+}
+
 int GridRowCount(int gadget) {
     const ListData* list = ListAt(gadget);
     return list != nullptr ? list->rows.Rows() : 0;

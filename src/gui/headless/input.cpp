@@ -167,6 +167,10 @@ Event WaitEvent() {
     return event;
 }
 
+bool EventsPending() {
+    return !ProgramEvents().Empty() || !State().input.empty();
+}
+
 bool TakeStopKey() {
     return std::exchange(State().stopKey, false);
 }

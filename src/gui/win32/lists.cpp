@@ -97,6 +97,11 @@ bool GridAppendRow(int gadget, const std::string_view* cells, int count) {
     return false;
 }
 
+bool GridPrepareRows(int gadget) {
+    Grid* grid = FindGrid(gadget);
+    return grid && grid->PrepareRows();
+}
+
 int GridRowCount(int gadget) {
     if (Grid* grid = FindGrid(gadget)) return grid->RowCount();
     if (GadgetRecord* list = FindCheckList(gadget)) return CheckListRowCount(*list);

@@ -99,6 +99,13 @@ Event WaitEvent() {
     return event;
 }
 
+bool EventsPending() {
+    if (!ProgramEvents().Empty()) return true;
+    FlushGridChanges();  // a repaint it asks for is pending work too
+    MSG message;
+    return PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE) != 0;
+}
+
 bool TakeStopKey() {
     return std::exchange(State().stopKey, false);
 }

@@ -67,6 +67,7 @@ class Grid {
     // Rows and cells. Columns and rows out of range read as empty.
     void ClearRows();
     bool AppendRow(const std::string_view* cells, int count);
+    bool PrepareRows() { return rows_.PrepareRows(); }
     int RowCount() const { return rows_.Rows(); }
     std::string_view Cell(int row, int column) const { return rows_.Cell(row, column); }
     void RowCells(int row, std::string_view* cells, int count) const {
