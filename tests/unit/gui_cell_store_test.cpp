@@ -245,6 +245,19 @@ TEST_P(CellStoreLayout, ReadsWholeRowsAsCellByCell) {
     for (int c = 0; c < columns; ++c) EXPECT_TRUE(cells[static_cast<std::size_t>(c)].empty());
 }
 
+// Rows read whole one after the other, as the copy, Find all and the dump read them: each
+// row is found from where the read of the row before left the store's place.
+TEST_P(CellStoreLayout, ReadsWholeRowsInOrder) {
+    const int columns = store_.Columns();
+    std::vector<std::string_view> cells(static_cast<std::size_t>(columns));
+    for (int r = 0; r < RowCount(); ++r) {
+        store_.RowCells(r, cells.data(), columns);
+        for (int c = 0; c < columns; ++c)
+            ASSERT_TRUE(cells[static_cast<std::size_t>(c)] == Expected(r, c))
+                << "cell " << r << "," << c << " of rows read whole in order";
+    }
+}
+
 TEST_P(CellStoreLayout, ReadsBackJumpingAbout) {
     const long long cells = static_cast<long long>(RowCount()) * store_.Columns();
     const long long reads = std::min(cells, 3000LL);
