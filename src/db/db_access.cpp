@@ -18,6 +18,7 @@
 #include "base/text_conversion.h"
 #include "db/cell_text.h"
 #include "db/db_connection.h"
+#include "db/real_text.h"
 
 DbOpenSettings dbOpenSettings;
 
@@ -234,15 +235,21 @@ const char* RawColumnText(DbHandle connection, int index) {
 std::string_view ValueView(sqlite3_stmt* statement, int index, std::string& scratch) {
     // The value once through the statement (which takes the connection's lock), then all
     // else from the value itself: one lock per cell instead of two, and no pass of our own
-    // to find the length. An integer is written here; the engine gives any other value as
-    // its text, a real number converted in place. The one thread that steps the statement
-    // reads it.
+    // to find the length. An integer is written here, and a real number that the engine
+    // would write with at most two digits after the point (db/real_text.h); the engine
+    // gives any other value as its text, a real number converted in place. The one thread
+    // that steps the statement reads it.
     sqlite3_value* value = sqlite3_column_value(statement, index);
     switch (sqlite3_value_type(value)) {
         case SQLITE_NULL:
             return {};
         case SQLITE_INTEGER:
             return IntegerText(sqlite3_value_int64(value), scratch);
+        case SQLITE_FLOAT: {
+            std::string_view text;
+            if (ShortRealText(sqlite3_value_double(value), scratch, text)) return text;
+            break;
+        }
         default:
             break;
     }
