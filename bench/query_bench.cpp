@@ -122,9 +122,10 @@ int main(int argc, char** argv) {
                 bestRatio, Median(ratios), kRatio, bestRatio <= kRatio ? "within" : "OVER");
     // A user's first query in a session, into the memory the idle work wrote; past that,
     // fresh from the system.
-    std::printf("first fill of the process (run 1, after start-up and its idle work): ratio %.2f"
-                " (target <= %.2f: %s)\n",
-                ratios.front(), kRatio, ratios.front() <= kRatio ? "within" : "OVER");
+    std::printf(
+        "first fill of the process (run 1, after start-up and its idle work): ratio %.2f"
+        " (target <= %.2f: %s)\n",
+        ratios.front(), kRatio, ratios.front() <= kRatio ? "within" : "OVER");
     std::printf("status: %s | %s\n", gui::driver::StatusText(MainWindow, 0).c_str(),
                 gui::driver::StatusText(MainWindow, 1).c_str());
     std::printf("grid: %d rows x %d columns, engine scan %lld rows\n", rows, columns, engineRows);

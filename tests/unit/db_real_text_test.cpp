@@ -1,10 +1,8 @@
 // Real numbers written by the program: the same text as the engine's for every number of a
 // few hundred thousand of every shape (amounts, whole numbers up to and past 2^53, long
-// fractions, numbers near the edges of plain notation, both signs), whether the program
-// wrote the text or left it to the engine; and the numbers it writes itself are the common
-// ones.
-#include "db/real_text.h"
-
+// fractions, numbers near the edges of plain notation and of the program's own rule, both
+// signs), whether the program wrote the text or left it to the engine; and the numbers it
+// writes itself are the common ones.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +14,7 @@
 #include "../support/fixture_db.h"
 #include "../support/temp_dir.h"
 #include "db/db_access.h"
+#include "db/real_text.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ std::optional<std::string> ShortText(double value) {
 }
 
 // The numbers the program writes, and some it leaves to the engine.
-TEST(ShortRealText, WritesNumbersWithAtMostTwoPlacesAndLeavesTheRest) {
+TEST(ShortRealText, WritesNumbersOfAtMostTwoPlacesBelow1e11AndLeavesTheRest) {
     const struct {
         double value;
         std::optional<std::string> text;
@@ -38,21 +37,32 @@ TEST(ShortRealText, WritesNumbersWithAtMostTwoPlacesAndLeavesTheRest) {
         {-2.5, "-2.5"},
         {0.05, "0.05"},
         {0.5, "0.5"},
+        {0.1 + 0.2, std::nullopt},  // 0.30000000000000004
         {123.45, "123.45"},
         {-999.99, "-999.99"},
-        {1e15, "1000000000000000.0"},
-        {4503599627370497.0, std::nullopt},  // 16 digits
-        {1234567890123.0, "1234567890123.0"},
-        {12345678901234.0, std::nullopt},  // 14 digits
-        {0.001, std::nullopt},             // three places
+        {99999999999.99, "99999999999.99"},
+        {1e11, std::nullopt},
+        {9000.25, std::nullopt},  // just above 2^13 = 8192: a last place too coarse
+        {7000.25, "7000.25"},
+        {0.001, std::nullopt},  // three places
         {1.0 / 3, std::nullopt},
-        {9.1e15, std::nullopt},  // a last place of 2: too coarse for the argument, left
-        {1e16, std::nullopt},
         {1e300, std::nullopt},
         {std::numeric_limits<double>::infinity(), std::nullopt},
         {std::nan(""), std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ShortText(c.value), c.text) << c.value;
+}
+
+// A number one place beside an amount reads back as itself, not as the amount: its text
+// has more digits, which the engine writes.
+TEST(ShortRealText, LeavesTheNumbersBesideAnAmountToTheEngine) {
+    for (long long hundredths = 1; hundredths < 10'000'000'000'000;
+         hundredths = hundredths * 3 + 7) {
+        const double amount = static_cast<double>(hundredths) / 100;
+        ASSERT_TRUE(ShortText(amount)) << hundredths;
+        EXPECT_EQ(ShortText(std::nextafter(amount, 0.0)), std::nullopt) << hundredths;
+        EXPECT_EQ(ShortText(std::nextafter(amount, 1e300)), std::nullopt) << hundredths;
+    }
 }
 
 // Every number read through the access layer, which writes it or leaves it to the engine,
@@ -97,8 +107,9 @@ TEST(ShortRealText, GivesTheEnginesTextForEveryNumber) {
     DbFinish(db);
     DbCloseAll();
     EXPECT_EQ(rows, 400024);
-    // Most of the numbers are ones the program writes itself.
-    EXPECT_GT(written, rows / 2);
+    // The program writes the amounts, tenths and whole numbers below 10^11 itself, four
+    // shapes of the ten, less those near powers of two beginning with 8 or 9.
+    EXPECT_GT(written, rows / 3);
 }
 
 }  // namespace
