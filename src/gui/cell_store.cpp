@@ -334,10 +334,16 @@ void CellStore::RowCells(int row, std::string_view* cells, int count) const {
         const unsigned char* bytes = chunks_[place.chunk]->bytes.get();
         const unsigned char* lengths = bytes + place.start;
         std::size_t at = place.start + static_cast<std::size_t>(columns_);
+        std::size_t cell = at;
         for (int column = 0; column < stored; ++column) {
+            cell = at;
             cells[column] = CellText(lengths[column], bytes + at);
             at += Span(lengths[column], bytes + at);
         }
+        // The cursor stays on the last cell read, so that the next row of a row-by-row read
+        // starts where this one ends, without a walk along it (see PlaceOfRow).
+        cursorColumn_ = stored - 1;
+        cursorCell_ = cell;
     }
     for (int column = std::max(stored, 0); column < count; ++column) cells[column] = {};
 }
