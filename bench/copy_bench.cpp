@@ -5,9 +5,14 @@
 // most the time of that scan. Beside the time: the memory the copy takes at its peak, as the
 // growth of the process's resident memory (its working set on Windows) over its figure just
 // before the copy, sampled every millisecond, next to the size of the text.
+// After each copy, the system's part of it alone: memory for a text of the same length from
+// the clipboard gadget, written once with one byte and placed on the clipboard, with nothing
+// of the program's. No copy can take less; it shows how much of the copy is the program's.
 //   usage: copy_bench DATABASE
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -59,6 +64,17 @@ Copy TimedCopy() {
     return copy;
 }
 
+// Seconds of the system's part of a copy of `length` bytes (see the top); -1 when the
+// clipboard did not take the text.
+double TimedSystemPart(std::uint64_t length) {
+    Stopwatch stopwatch;
+    const gui::ClipboardResult result = gui::SetClipboardText(length, [length](char* bytes) {
+        std::memset(bytes, 'x', static_cast<std::size_t>(length));
+        return true;
+    });
+    return result == gui::ClipboardResult::Placed ? stopwatch.Seconds() : -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,23 +91,40 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<double> seconds;
+    std::vector<double> seconds, systemSeconds;
     long long worstGrowth = 0;
+    std::string status, text;
     for (int run = 1; run <= Runs; ++run) {
         const Copy copy = TimedCopy();
         seconds.push_back(copy.seconds);
         worstGrowth = std::max(worstGrowth, copy.peakGrowth);
-        std::printf("  copy run %d               %8.3f s  (peak memory +%.1f MiB)\n", run,
-                    copy.seconds, copy.peakGrowth / MiB);
+        if (run == 1) {  // the copy's text, before the system's part takes the clipboard
+            status = gui::driver::StatusText(MainWindow, 0);
+            text = gui::driver::ClipboardText();
+        }
+        const double system = TimedSystemPart(text.size());
+        if (system < 0) {
+            std::fprintf(stderr, "the clipboard did not take a text of %zu bytes\n", text.size());
+            ShutDown();
+            return 1;
+        }
+        systemSeconds.push_back(system);
+        std::printf(
+            "  copy run %d               %8.3f s  (peak memory +%.1f MiB; system's part %.3f s)\n",
+            run, copy.seconds, copy.peakGrowth / MiB, system);
     }
-    const std::string status = gui::driver::StatusText(MainWindow, 0);
-    const std::string text = gui::driver::ClipboardText();
     ShutDown();
 
     const double best = *std::min_element(seconds.begin(), seconds.end());
     const double median = Median(seconds);
     std::printf("  copy (CopyMarkedRows)    %8.3f s best, %.3f s median  (status \"%s\")\n", best,
                 median, status.c_str());
+    const double systemBest = *std::min_element(systemSeconds.begin(), systemSeconds.end());
+    std::printf(
+        "  system's part            %8.3f s best, %.3f s median  (memory had, written, placed)\n",
+        systemBest, Median(systemSeconds));
+    std::printf("  the program's part       %8.3f s  (best copy less the best system's part)\n",
+                best - systemBest);
     std::printf("  clipboard text           %8.1f MiB  (%lld lines)\n", text.size() / MiB,
                 LineCount(text));
     std::printf("  copy peak memory         %8.1f MiB  (the most of %d runs; %.2f x the text)\n",
@@ -101,5 +134,7 @@ int main(int argc, char** argv) {
                 best <= scan ? "within" : "OVER");
     std::printf("  median copy / engine scan  %.2f  (%s)\n", median / scan,
                 median <= scan ? "within" : "OVER");
+    std::printf("  system's part / scan       %.2f  (best; no copy takes less)\n",
+                systemBest / scan);
     return 0;
 }
