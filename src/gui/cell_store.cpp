@@ -348,6 +348,39 @@ void CellStore::RowCells(int row, std::string_view* cells, int count) const {
     for (int column = std::max(stored, 0); column < count; ++column) cells[column] = {};
 }
 
+template <class Visit>
+void CellStore::WalkRows(int first, int last, Visit visit) const {
+    if (first > last) return;
+    const RowPlace from = PlaceOfRow(first);
+    std::size_t start = from.start;
+    for (std::size_t index = from.chunk; index < chunks_.size(); ++index, start = 0) {
+        const unsigned char* bytes = chunks_[index]->bytes.get();
+        const int endRow = std::min(EndRowOfChunk(index), last + 1);
+        for (int row = std::max(chunks_[index]->firstRow, first); row < endRow; ++row)
+            start = visit(bytes, start);
+        if (endRow > last) return;
+    }
+}
+
+std::uint64_t CellStore::TextBytes(int first, int last, int count) const {
+    first = std::max(first, 0);
+    last = std::min(last, rows_ - 1);
+    const int counted = std::min(count, columns_);
+    if (counted <= 0) return 0;
+    std::uint64_t total = 0;
+    WalkRows(first, last, [&](const unsigned char* bytes, std::size_t start) {
+        const unsigned char* lengths = bytes + start;
+        std::size_t at = start + static_cast<std::size_t>(columns_);
+        for (int c = 0; c < columns_; ++c) {
+            const std::size_t span = Span(lengths[c], bytes + at);
+            if (c < counted) total += lengths[c] != kLongMark ? span : span - kLengthBytes;
+            at += span;
+        }
+        return at;
+    });
+    return total;
+}
+
 int CellStore::WidestCellWidth(int column, const int* charWidths256) const {
     if (column < 0 || column >= columns_) return 0;
     MeasureNewRows(charWidths256);
@@ -367,36 +400,30 @@ void CellStore::MeasureNewRows(const int* charWidths256) const {
     // cells cost the look at their length byte.
     const int widestCharacter = *std::max_element(charWidths256, charWidths256 + 256);
     int* const widest = widest_.data();
-    const RowPlace from = PlaceOfRow(widestRows_);
-    for (std::size_t index = from.chunk; index < chunks_.size(); ++index) {
-        const unsigned char* bytes = chunks_[index]->bytes.get();
-        const int endRow = EndRowOfChunk(index);
-        std::size_t start = index == from.chunk ? from.start : 0;
-        for (int row = std::max(chunks_[index]->firstRow, widestRows_); row < endRow; ++row) {
-            const unsigned char* lengths = bytes + start;
-            std::size_t at = start + static_cast<std::size_t>(columns_);
-            for (int c = 0; c < columns_; ++c) {
-                const unsigned char length = lengths[c];
-                if (length != kLongMark) {
-                    // A short cell is shown whole: its length byte is its shown length.
-                    if (length * widestCharacter > widest[c]) {
-                        const int width = TextWidth(
-                            charWidths256,
-                            std::string_view(reinterpret_cast<const char*>(bytes + at), length));
-                        widest[c] = std::max(widest[c], width);
-                    }
-                    at += length;
-                    continue;
+    WalkRows(widestRows_, rows_ - 1, [&](const unsigned char* bytes, std::size_t start) {
+        const unsigned char* lengths = bytes + start;
+        std::size_t at = start + static_cast<std::size_t>(columns_);
+        for (int c = 0; c < columns_; ++c) {
+            const unsigned char length = lengths[c];
+            if (length != kLongMark) {
+                // A short cell is shown whole: its length byte is its shown length.
+                if (length * widestCharacter > widest[c]) {
+                    const int width = TextWidth(
+                        charWidths256,
+                        std::string_view(reinterpret_cast<const char*>(bytes + at), length));
+                    widest[c] = std::max(widest[c], width);
                 }
-                const std::string_view text = CellText(length, bytes + at);
-                const auto shown = static_cast<int>(std::min(text.size(), kShownCellBytes));
-                if (shown * widestCharacter > widest[c])
-                    widest[c] = std::max(widest[c], ShownCellWidth(charWidths256, text));
-                at += Span(length, bytes + at);
+                at += length;
+                continue;
             }
-            start = at;
+            const std::string_view text = CellText(length, bytes + at);
+            const auto shown = static_cast<int>(std::min(text.size(), kShownCellBytes));
+            if (shown * widestCharacter > widest[c])
+                widest[c] = std::max(widest[c], ShownCellWidth(charWidths256, text));
+            at += Span(length, bytes + at);
         }
-    }
+        return at;
+    });
     widestRows_ = rows_;
 }
 

@@ -31,6 +31,9 @@ class CellStore {
     std::string_view Cell(int row, int column) const;  // empty when out of range
     // The first `count` cells of the row, as Cell gives them, found in one walk along it.
     void RowCells(int row, std::string_view* cells, int count) const;
+    // The bytes of the first `count` cells' texts of the rows first to last (clamped to the
+    // rows held), as RowCells gives them, summed from the cells' lengths without their texts.
+    std::uint64_t TextBytes(int first, int last, int count) const;
     // Pixel width of the widest cell of the column, each cell measured as the sum of the
     // widths of its shown bytes in a table of 256 (see ShownCellWidth); 0 when there are no
     // rows or no such column. The widths of all columns are measured together and kept until
@@ -98,6 +101,10 @@ class CellStore {
     RowPlace PlaceOfRow(int row) const;
     // Offset just past the row that starts at `start` in `bytes`.
     std::size_t RowEnd(const unsigned char* bytes, std::size_t start) const;
+    // Calls visit(bytes, start) for each of the rows first to last (rows held) in order: the
+    // row's chunk and its offset there. `visit` answers the offset just past the row.
+    template <class Visit>
+    void WalkRows(int first, int last, Visit visit) const;
     std::uint32_t& BlockOffset(std::size_t block) const;
 
     int columns_ = 0;

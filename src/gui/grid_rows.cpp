@@ -40,6 +40,14 @@ void GridRows::RowCells(int row, std::string_view* cells, int count) const {
     for (int column = 0; column < count; ++column) cells[column] = Cell(row, column);
 }
 
+std::uint64_t GridRows::TextBytes(int first, int last, int count) const {
+    if (aligned_) return store_.TextBytes(first, last, std::min(count, Columns()));
+    std::uint64_t total = 0;
+    for (int row = std::max(first, 0); row <= std::min(last, Rows() - 1); ++row)
+        for (int column = 0; column < count; ++column) total += Cell(row, column).size();
+    return total;
+}
+
 bool GridRows::AlignStore() {
     const int shown = Columns();
     if (store_.Rows() == 0) {

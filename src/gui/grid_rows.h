@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,9 @@ class GridRows {
     std::string_view Cell(int row, int column) const { return store_.Cell(row, Source(column)); }
     // The first `count` shown cells of the row, as Cell gives them (see CellStore::RowCells).
     void RowCells(int row, std::string_view* cells, int count) const;
+    // The bytes of the first `count` shown cells' texts of the rows first to last, as RowCells
+    // gives them (see CellStore::TextBytes).
+    std::uint64_t TextBytes(int first, int last, int count) const;
     // The widest cell of a shown column (see CellStore::WidestCellWidth); 0 for an inserted one.
     int WidestCellWidth(int column, const int* charWidths256) const {
         return store_.WidestCellWidth(Source(column), charWidths256);

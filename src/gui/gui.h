@@ -236,6 +236,10 @@ std::string_view GridCell(int gadget, int row, int column);
 // The first `count` cells of a row, as GridCell gives them, in one call: the tools that read
 // every cell of a result (the copy, Find all, the dump) make one call per row, not per cell.
 void GridRowCells(int gadget, int row, std::string_view* cells, int count);
+// The bytes of the texts of the first `count` cells of the rows first to last, as GridRowCells
+// gives them, summed: a grid sums the lengths it keeps without reading the texts, so the copy
+// measures a million rows in a few milliseconds.
+std::uint64_t GridRowsTextBytes(int gadget, int first, int last, int count);
 
 // Optional per-cell background colour, drawn instead of the grid's own until set again or
 // the row is removed.
@@ -253,6 +257,9 @@ void GridSetRowSelected(int gadget, int row, bool selected);
 // The first selected row after `afterRow` (-1: from the top), or -1 when there is none; on a
 // grid a look-up among the marked ranges, so a walk over a million marked rows is cheap.
 int GridNextSelectedRow(int gadget, int afterRow);
+// The last of the selected rows that follow on from `row` without a gap (`row` itself when the
+// next is not selected), or -1 when `row` is not selected; on a grid a look-up among the ranges.
+int GridSelectedRunEnd(int gadget, int row);
 void GridSetRowFocused(int gadget, int row, bool focused);
 // Every row selected with the last one focused (on), or no row selected or focused (off): as
 // setting both states of each row in turn from the first, in one call that costs a grid the

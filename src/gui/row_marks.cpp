@@ -23,6 +23,13 @@ int RowMarks::NextMarked(int afterRow) const {
     return after != ranges_.end() && after->first < rows_ ? after->first : -1;
 }
 
+int RowMarks::MarkedRangeEnd(int row) const {
+    if (!Valid(row)) return -1;
+    const auto after = ranges_.upper_bound(row);
+    if (after == ranges_.begin() || std::prev(after)->second < row) return -1;
+    return std::min(std::prev(after)->second, rows_ - 1);
+}
+
 void RowMarks::SetMarked(int first, int last, bool marked) {
     first = std::max(first, 0);
     last = std::min(last, rows_ - 1);

@@ -22,6 +22,8 @@ class RowMarks {
     bool Marked(int row) const;
     // The first marked row after `afterRow` (-1: from the top), or -1 when there is none.
     int NextMarked(int afterRow) const;
+    // The last row of the marked range that holds `row`, or -1 when `row` is not marked.
+    int MarkedRangeEnd(int row) const;
     bool AnyMarked() const { return !ranges_.empty(); }
 
     // Marks or unmarks the rows first to last (inclusive, clamped to the rows held).

@@ -4,6 +4,7 @@
 // so a large marking needs the text's memory once and nothing that grows.
 #include "tools/row_marking.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -39,13 +40,6 @@ struct RowRun {
     int last = 0;
 };
 
-// The bytes of one row's line: every cell followed by "|", then CR LF.
-std::uint64_t LineLength(const std::vector<std::string_view>& cells) {
-    std::uint64_t length = 2;
-    for (const std::string_view cell : cells) length += cell.size() + 1;
-    return length;
-}
-
 char* WriteLine(const std::vector<std::string_view>& cells, char* out) {
     for (const std::string_view cell : cells) {
         if (!cell.empty()) std::memcpy(out, cell.data(), cell.size());  // an empty view may be null
@@ -57,22 +51,31 @@ char* WriteLine(const std::vector<std::string_view>& cells, char* out) {
     return out;
 }
 
+// Rows measured between two looks at the queue. The grid sums a row's text from the lengths
+// it keeps, tens of nanoseconds a row even under emulation, so a slice takes a few ms.
+constexpr int kRowsPerMeasure = 65536;
+
 // Collects the marked rows of the result in grid order as runs and answers the length of
 // their text, counted in 64 bits so that no sum overflows in the 32-bit program; stops early
-// when the user stops the copy. Throws std::bad_alloc when the runs do not fit in memory.
+// when the user stops the copy. Each line is its cells' texts, a "|" per cell and CR LF.
+// Throws std::bad_alloc when the runs do not fit in memory.
 std::uint64_t MeasureMarkedRows(std::vector<RowRun>& runs) {
+    const int rows = AppState.ResultRowCount;
+    const int columns = AppState.ResultColumnCount;
     std::uint64_t length = 0;
-    ResultRow cells;
-    for (int row = gui::GridNextSelectedRow(ResultList, -1);
-         row >= 0 && row < AppState.ResultRowCount;
-         row = gui::GridNextSelectedRow(ResultList, row)) {
-        if (!runs.empty() && runs.back().last == row - 1)
-            runs.back().last = row;
-        else
-            runs.push_back(RowRun{row, row});
-        length += LineLength(cells.Cells(row));
-        PumpEvents();
-        if (StopRequested()) break;
+    for (int row = gui::GridNextSelectedRow(ResultList, -1); row >= 0 && row < rows;) {
+        const int last =
+            std::min(std::max(gui::GridSelectedRunEnd(ResultList, row), row), rows - 1);
+        runs.push_back(RowRun{row, last});
+        for (int from = row, to = row - 1; to < last; from = to + 1) {
+            to = last - from < kRowsPerMeasure ? last : from + kRowsPerMeasure - 1;
+            const std::uint64_t lines = static_cast<std::uint64_t>(to - from) + 1;
+            length += gui::GridRowsTextBytes(ResultList, from, to, columns) +
+                      lines * (static_cast<std::uint64_t>(columns) + 2);
+            PumpEvents();
+            if (StopRequested()) return length;
+        }
+        row = gui::GridNextSelectedRow(ResultList, last);
     }
     return length;
 }

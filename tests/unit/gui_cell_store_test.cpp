@@ -245,6 +245,30 @@ TEST_P(CellStoreLayout, ReadsWholeRowsAsCellByCell) {
     for (int c = 0; c < columns; ++c) EXPECT_TRUE(cells[static_cast<std::size_t>(c)].empty());
 }
 
+// The text of runs of rows summed from the lengths, as the copy measures it: against the cells
+// read back, for runs that start and end anywhere (block and chunk edges included), are
+// clamped to the rows held, and count fewer or more cells than the store has.
+TEST_P(CellStoreLayout, TextBytesSumTheCellsOfTheRows) {
+    const int columns = store_.Columns();
+    const auto expected = [&](int first, int last, int count) {
+        std::uint64_t total = 0;
+        for (int r = std::max(first, 0); r <= std::min(last, RowCount() - 1); ++r)
+            for (int c = 0; c < std::min(count, columns); ++c) total += Expected(r, c).size();
+        return total;
+    };
+    const int counts[] = {columns, columns + 1, columns - 1, 1, 0};
+    for (const int count : counts) {
+        ASSERT_EQ(store_.TextBytes(-3, RowCount() + 3, count), expected(0, RowCount() - 1, count))
+            << "every row, " << count << " cells";
+        for (int first = 0; first < RowCount(); first += 1 + first % 7) {
+            const int last = first + first % 40;
+            ASSERT_EQ(store_.TextBytes(first, last, count), expected(first, last, count))
+                << "rows " << first << " to " << last << ", " << count << " cells";
+        }
+    }
+    EXPECT_EQ(store_.TextBytes(5, 4, columns), 0u);
+}
+
 // Rows read whole one after the other, as the copy, Find all and the dump read them: each
 // row is found from where the read of the row before left the store's place.
 TEST_P(CellStoreLayout, ReadsWholeRowsInOrder) {

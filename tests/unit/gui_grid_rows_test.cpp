@@ -40,7 +40,10 @@ TEST(GridRows, ColumnsChangedUnderHeldRowsKeepTheirCells) {
     rows.RemoveColumn(7);   // no such column
     EXPECT_EQ(rows.Columns(), 4);
     EXPECT_EQ(RowAt(rows, 1), (Row{"", "a1", "c1", ""}));
+    EXPECT_EQ(rows.TextBytes(0, 1, 4), 8u);  // a0 c0 a1 c1
+    EXPECT_EQ(rows.TextBytes(1, 1, 2), 2u);  // the first two shown: "" and a1
     ASSERT_TRUE(Append(rows, {"n2", "a2", "c2", "z2"}));
+    EXPECT_EQ(rows.TextBytes(-1, 5, 9), 16u);  // rows and columns clamped
     EXPECT_EQ(RowAt(rows, 0), (Row{"", "a0", "c0", ""}));
     EXPECT_EQ(RowAt(rows, 2), (Row{"n2", "a2", "c2", "z2"}));
     EXPECT_EQ(rows.Cell(2, 4), "");

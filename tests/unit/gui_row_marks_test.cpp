@@ -1,5 +1,6 @@
 // The marks as ranges, held to a plain flag per row: every change (marking, unmarking, turning
-// a range) splits and joins ranges so that Marked and NextMarked answer as the flags do,
+// a range) splits and joins ranges so that Marked, NextMarked and MarkedRangeEnd answer as the
+// flags do,
 // whatever the order of the changes.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@ void ExpectSameMarks(const gui::RowMarks& marks, const std::vector<bool>& flags,
     int next = -1;
     for (int row = 0; row < kRows; ++row) {
         ASSERT_EQ(marks.Marked(row), flags[row]) << "row " << row << " after step " << step;
+        int rangeEnd = flags[row] ? row : -1;
+        while (rangeEnd >= 0 && rangeEnd + 1 < kRows && flags[rangeEnd + 1]) ++rangeEnd;
+        ASSERT_EQ(marks.MarkedRangeEnd(row), rangeEnd) << "row " << row << " after step " << step;
         if (flags[row]) {
             ASSERT_EQ(marks.NextMarked(next), row) << "after row " << next << ", step " << step;
             next = row;

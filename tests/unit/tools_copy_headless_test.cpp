@@ -51,22 +51,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CopyFault>& info) { return info.param.name; });
 // clang-format on
 
-// The copy reads the marks as it goes: a click given while it pumps counts from the row the
-// copy has reached. Here a plain click on the last row, taken by the copy's first look at the
-// queue (right after the first row was read), leaves that row alone marked.
-TEST_F(Marking, MarksChangedWhileTheCopyRunsCountFromTheRowItHasReached) {
+// The copy reads the marks as it goes, a marked range at a time: a click given while it pumps
+// counts from the range the copy has reached. Here rows 1-2 and 501-502 are marked; a plain
+// click on the last row, taken by the copy's first look at the queue (right after the first
+// range was measured), leaves that row alone marked, so the copy ends with it.
+TEST_F(Marking, MarksChangedWhileTheCopyRunsCountFromTheRangeItHasReached) {
     Run("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1000)"
         " SELECT x FROM c");
     ASSERT_EQ(gui::GridRowCount(ResultList), 1000);
-    Press('T');
+    gui::driver::ClickGridRow(ResultList, 0, gui::ModNone);
+    gui::driver::ClickGridRow(ResultList, 1, gui::ModShift);
+    gui::driver::ClickGridRow(ResultList, 500, gui::ModControl);
+    gui::driver::ClickGridRow(ResultList, 501, gui::ModControl);
+    RunUntilIdle();
+    ASSERT_EQ(Selected(), (std::vector<int>{0, 1, 500, 501}));
     ResetPumpState();  // the copy's first pump looks at the queue
     // Polls: the one that takes Ctrl+C, then the copy's first look.
     gui::headless::QueueInputAfterPolls(
         1, [] { gui::driver::ClickGridRow(ResultList, 999, gui::ModNone); });
     Press('C');
     EXPECT_EQ(Selected(), std::vector<int>{999});
-    EXPECT_EQ(Message(), "Information: [2] lines copied to the clipboard");
-    EXPECT_EQ(gui::driver::ClipboardText(), "1|\r\n1000|\r\n");
+    EXPECT_EQ(Message(), "Information: [3] lines copied to the clipboard");
+    EXPECT_EQ(gui::driver::ClipboardText(), "1|\r\n2|\r\n1000|\r\n");
 }
 
 }  // namespace

@@ -119,6 +119,11 @@ void GridRowCells(int gadget, int row, std::string_view* cells, int count) {
     for (int column = 0; column < count; ++column) cells[column] = {};
 }
 
+std::uint64_t GridRowsTextBytes(int gadget, int first, int last, int count) {
+    const ListData* list = ListAt(gadget);
+    return list != nullptr ? list->rows.TextBytes(first, last, count) : 0;
+}
+
 void GridSetCellColour(int gadget, int row, int column, std::uint32_t colour) {
     ListData* list = ListAt(gadget);
     if (list == nullptr || !ValidRow(*list, row) || !ValidColumn(*list, column)) return;
@@ -145,6 +150,11 @@ void GridSetRowSelected(int gadget, int row, bool selected) {
 int GridNextSelectedRow(int gadget, int afterRow) {
     ListData* list = ListAt(gadget);
     return list != nullptr ? list->SyncedMarks().NextMarked(afterRow) : -1;
+}
+
+int GridSelectedRunEnd(int gadget, int row) {
+    ListData* list = ListAt(gadget);
+    return list != nullptr ? list->SyncedMarks().MarkedRangeEnd(row) : -1;
 }
 
 void GridSetRowFocused(int gadget, int row, bool focused) {

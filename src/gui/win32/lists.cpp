@@ -3,6 +3,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "gui/win32/check_list.h"
 #include "gui/win32/gadgets_common.h"
 #include "gui/win32/grid/grid.h"
@@ -124,6 +128,16 @@ void GridRowCells(int gadget, int row, std::string_view* cells, int count) {
         cells[column] = list ? CheckListCell(*list, row, column) : std::string_view();
 }
 
+std::uint64_t GridRowsTextBytes(int gadget, int first, int last, int count) {
+    if (Grid* grid = FindGrid(gadget)) return grid->TextBytes(first, last, count);
+    GadgetRecord* list = FindCheckList(gadget);
+    std::uint64_t total = 0;
+    for (int row = std::max(first, 0); list && row <= last && row < CheckListRowCount(*list); ++row)
+        for (int column = 0; column < count; ++column)
+            total += CheckListCell(*list, row, column).size();
+    return total;
+}
+
 void GridSetCellColour(int gadget, int row, int column, std::uint32_t colour) {
     if (Grid* grid = FindGrid(gadget)) grid->SetCellColour(row, column, colour);
 }
@@ -154,6 +168,14 @@ int GridNextSelectedRow(int gadget, int afterRow) {
                                              static_cast<WPARAM>(afterRow < -1 ? -1 : afterRow),
                                              LVNI_SELECTED));
     return -1;
+}
+
+int GridSelectedRunEnd(int gadget, int row) {
+    if (Grid* grid = FindGrid(gadget)) return grid->Marks().MarkedRangeEnd(row);
+    if (row < 0 || GridNextSelectedRow(gadget, row - 1) != row) return -1;
+    int end = row;
+    while (end < INT_MAX && GridNextSelectedRow(gadget, end) == end + 1) ++end;
+    return end;
 }
 
 void GridSetRowFocused(int gadget, int row, bool focused) {

@@ -73,6 +73,9 @@ class Grid {
     void RowCells(int row, std::string_view* cells, int count) const {
         rows_.RowCells(row, cells, count);
     }
+    std::uint64_t TextBytes(int first, int last, int count) const {
+        return rows_.TextBytes(first, last, count);
+    }
 
     void SetCellColour(int row, int column, std::uint32_t colour);
     void SetRowColours(int row, const std::uint32_t* colours, int count);
