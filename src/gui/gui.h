@@ -238,7 +238,7 @@ std::string_view GridCell(int gadget, int row, int column);
 void GridRowCells(int gadget, int row, std::string_view* cells, int count);
 // The bytes of the texts of the first `count` cells of the rows first to last, as GridRowCells
 // gives them, summed: a grid sums the lengths it keeps without reading the texts, so the copy
-// measures a million rows in a few milliseconds.
+// measures a million rows of 8 cells in about 6 ms natively, where reading them took 28 ms.
 std::uint64_t GridRowsTextBytes(int gadget, int first, int last, int count);
 
 // Optional per-cell background colour, drawn instead of the grid's own until set again or

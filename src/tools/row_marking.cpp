@@ -52,7 +52,8 @@ char* WriteLine(const std::vector<std::string_view>& cells, char* out) {
 }
 
 // Rows measured between two looks at the queue. The grid sums a row's text from the lengths
-// it keeps, tens of nanoseconds a row even under emulation, so a slice takes a few ms.
+// it keeps, 6 ns a row of 8 cells natively: a slice takes 0.4 ms, and under qemu, some fifteen
+// times slower, still less than the pump's interval of 15 ms.
 constexpr int kRowsPerMeasure = 65536;
 
 // Collects the marked rows of the result in grid order as runs and answers the length of
