@@ -42,6 +42,20 @@ TEST_F(GridReadsTest, SelectedRunsAndTextBytesAnswerAsTheRowsReadOneByOne) {
         EXPECT_EQ(gui::GridRowsTextBytes(list, 1, 2, 1), 3u) << "list " << list;
         EXPECT_EQ(gui::GridRowsTextBytes(list, -2, 1, 1), 1u) << "list " << list;
         EXPECT_EQ(gui::GridRowsTextBytes(list, 0, kReadsRows - 1, 0), 0u) << "list " << list;
+
+        // The same from the rows read one by one: the selection as the list reports it (a
+        // check-box list's control holds it) and each row's cells.
+        std::uint64_t bytes = 0;
+        for (int row = 0; row < kReadsRows; ++row) {
+            int end = gui::GridNextSelectedRow(list, row - 1) == row ? row : -1;
+            while (end >= 0 && gui::GridNextSelectedRow(list, end) == end + 1) ++end;
+            EXPECT_EQ(gui::GridSelectedRunEnd(list, row), end)
+                << "list " << list << ", row " << row;
+            std::string_view cell;
+            gui::GridRowCells(list, row, &cell, 1);
+            bytes += cell.size();
+        }
+        EXPECT_EQ(gui::GridRowsTextBytes(list, 0, kReadsRows - 1, 1), bytes) << "list " << list;
     }
 }
 
